@@ -1,0 +1,22 @@
+#include "core/Globals.h"
+
+#include "core/Dispatch.h"
+
+Globals::Globals() = default;
+Globals::~Globals() = default;
+
+Globals& globals() {
+    static Globals values;
+    return values;
+}
+
+void resetGlobals() {
+    Globals& g = globals();
+    g.game = nullptr;
+    g.graphics = nullptr;
+    g.system = nullptr;
+    g.fullScreen = false;
+    g.frameWidth = 1280;
+    g.frameHeight = 840;
+    g.outbox.clear();
+}

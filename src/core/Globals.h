@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+class Game;
+class GraphicsManager;
+class SystemManager;
+class Dispatch;
+
+// The process-wide values, in one place so tests can reset them.
+struct Globals {
+    Globals();
+    ~Globals();
+
+    Game* game = nullptr;
+    GraphicsManager* graphics = nullptr;
+    SystemManager* system = nullptr;
+    bool fullScreen = false;
+    int frameWidth = 1280; // the remembered frame size
+    int frameHeight = 840;
+    std::vector<std::unique_ptr<Dispatch>> outbox; // sent messages, in send order, until delivery
+};
+
+Globals& globals();
+// Back to the start-up values; queued messages are destroyed. Pointers are cleared, not deleted.
+void resetGlobals();

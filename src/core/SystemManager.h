@@ -1,0 +1,104 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ComponentManager.h"
+#include "core/Entity.h"
+#include "core/Mailbox.h"
+
+class ISO;
+class OSO;
+struct VirtualFile;
+
+namespace SystemNames {
+inline constexpr const char* system = "system";
+inline constexpr const char* inputManager = "inputManager";
+inline constexpr const char* componentManager = "componentManager";
+inline constexpr const char* physicsManager = "physicsManager";
+inline constexpr const char* soundManager = "soundManager";
+inline constexpr const char* graphicsManager = "graphicsManager";
+// The world step updates the systems in this order; a system that is not registered is skipped.
+inline constexpr const char* updateOrder[] = {inputManager, componentManager, physicsManager, soundManager,
+                                              graphicsManager};
+} // namespace SystemNames
+
+// The level name of entities that level saving skips.
+inline constexpr const char* debugLevelName = "debug";
+
+// The registry of the world: one prototype per component type, the systems by name, which system updates
+// which type, the entity templates and every live entity by name. Runs one world step per frame tick.
+class SystemManager {
+public:
+    SystemManager();
+    ~SystemManager();
+    SystemManager(const SystemManager&) = delete;
+    SystemManager& operator=(const SystemManager&) = delete;
+
+    // Registration (start-up).
+    void registerPrototype(const std::string& typeName, std::unique_ptr<Component> prototype);
+    void addSystem(const std::string& name, ComponentManager* manager);
+    void mapComponentType(const std::string& typeName, const std::string& systemName);
+    void loadTemplate(const std::string& templateName);
+    void registerRoot(const std::string& name, Mailbox* box);
+    ComponentManager* findSystem(const std::string& name) const;
+    const std::vector<std::string>* findTemplate(const std::string& templateName) const;
+
+    // Entities.
+    std::shared_ptr<Entity> createEntity(const std::string& templateName, const std::string& name,
+                                         const std::string& levelName);
+    std::shared_ptr<Entity> spawnEntity(const std::string& templateName, const std::string& name,
+                                        const std::string& levelName);
+    // Returns the new component, or nullptr when the type has no prototype or no registered system.
+    std::shared_ptr<Component> attachComponent(const std::string& typeName, Entity& entity);
+    std::shared_ptr<Entity> findEntity(const std::string& name) const;
+    void unloadLevel(const std::string& levelName);
+    std::vector<std::string> listPrototypeNames() const;
+    std::size_t entityCount() const { return entities.size(); }
+    const std::map<std::string, std::shared_ptr<Entity>>& allEntities() const { return entities; }
+
+    // Group sleep and wake.
+    void sleepType(const std::string& reason, const std::string& typeName);
+    void wakeType(const std::string& reason, const std::string& typeName);
+    void sleepEntity(const std::string& reason, const std::string& entityName);
+    void wakeEntity(const std::string& reason, const std::string& entityName);
+
+    // World files. Loading stops at the first value that cannot be read; the entities read completely so
+    // far stay. Saving writes a complete file or leaves the old one in place, and says which.
+    bool saveLevel(const std::string& path);
+    bool loadLevel(const std::string& path);
+    void writeLevel(OSO& out) const;
+    bool readLevel(ISO& in, const std::string& levelName);
+    void writeSnapshot(VirtualFile& file) const;
+    bool readSnapshot(VirtualFile& file);
+    bool writeTemplateFile(const std::string& exportName, const Entity& entity) const;
+
+    // One world step: delivery, the systems in their order, the "system" mailbox, the dead-entity sweep.
+    void step();
+    void processMessages();
+
+    // Entity::kill reports here so the sweep visits only killed entities.
+    void noteKilled(const std::string& name) { killed.push_back(name); }
+
+    Mailbox mailbox;
+    RootMap rootMailboxes;
+
+private:
+    std::shared_ptr<Entity> buildEntity(const std::string& templateName, const std::string& name,
+                                        const std::string& levelName, bool initializeNew);
+    std::shared_ptr<Component> makeComponent(const std::string& typeName, Entity& entity);
+    void removeEntity(std::map<std::string, std::shared_ptr<Entity>>::iterator it);
+    void sweepDead();
+    bool readWorld(ISO& in, const std::string* levelName);
+    bool readComponents(ISO& in, Entity& entity);
+    static void writeComponents(OSO& out, const Entity& entity);
+
+    std::map<std::string, std::unique_ptr<Component>> prototypes;
+    std::map<std::string, ComponentManager*> systems;
+    std::map<std::string, std::vector<std::string>> templates;
+    std::map<std::string, std::string> managerOf;
+    std::map<std::string, std::shared_ptr<Entity>> entities;
+    int unnamedCount = 0;
+    std::vector<std::string> killed;
+};

@@ -1,0 +1,164 @@
+// The world's stored forms: level files and entity exports (text) and world snapshots (in memory).
+#include <cstdio>
+#include <filesystem>
+
+#include "core/SystemManager.h"
+#include "io/TextReader.h"
+#include "io/TextWriter.h"
+#include "io/VirtualReader.h"
+#include "io/VirtualWriter.h"
+
+namespace {
+// Header kinds of a component record: what precedes the component's own fields. Kind 0, and any kind
+// not listed here, has no header values.
+constexpr unsigned headerSleeping = 1;
+constexpr unsigned headerReasonAndSleeping = 2;
+
+bool isSaved(const Entity& entity) { return entity.isAlive() && entity.levelName != debugLevelName; }
+
+// An export name becomes part of a path below "Config/": it must name a file there, not a folder elsewhere.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+} // namespace
+
+// stored order per component, in ascending type name: type name, version, header kind, sleepReason,
+// sleeping, then the component's own fields
+void SystemManager::writeComponents(OSO& out, const Entity& entity) {
+    out.write(static_cast<unsigned>(entity.components.size()));
+    for (const auto& [typeName, component] : entity.components) {
+        out.write(typeName);
+        out.write(component->version());
+        out.write(headerReasonAndSleeping);
+        out.write(component->getSleepReason());
+        out.write(component->isSleeping());
+        component->write(out);
+    }
+}
+
+// A record that cannot be read completely ends the load: an unknown type or a version newer than the type
+// knows leaves no way to find where its fields end.
+bool SystemManager::readComponents(ISO& in, Entity& entity) {
+    unsigned count = 0;
+    in.read(count);
+    for (unsigned i = 0; i < count && !in.failed(); ++i) {
+        std::string typeName;
+        unsigned storedVersion = 0;
+        unsigned header = 0;
+        in.read(typeName);
+        in.read(storedVersion);
+        in.read(header);
+        if (in.failed()) return false;
+        std::shared_ptr<Component> component = entity.getComponent(typeName);
+        if (!component) component = attachComponent(typeName, entity);
+        if (!component || storedVersion > component->version()) return false;
+        std::string reason = component->getSleepReason();
+        bool asleep = component->isSleeping();
+        if (header == headerReasonAndSleeping) in.read(reason);
+        if (header == headerSleeping || header == headerReasonAndSleeping) in.read(asleep);
+        if (in.failed()) return false;
+        component->restoreSleepState(reason, asleep);
+        component->read(in, storedVersion);
+    }
+    return !in.failed();
+}
+
+// levelName is null for a snapshot, whose records carry their own level names.
+bool SystemManager::readWorld(ISO& in, const std::string* levelName) {
+    unsigned count = 0;
+    in.read(count);
+    for (unsigned i = 0; i < count && !in.failed(); ++i) {
+        std::string templateName, name, storedLevel;
+        in.read(templateName);
+        in.read(name);
+        if (levelName == nullptr) in.read(storedLevel);
+        if (in.failed()) return false;
+        bool existed = findEntity(name) != nullptr;
+        auto entity = createEntity(templateName, name, levelName ? *levelName : storedLevel);
+        if (!readComponents(in, *entity)) {
+            // Half-read new entities are dropped; one that existed before the load keeps what it had.
+            if (!existed) {
+                if (auto it = entities.find(entity->name); it != entities.end()) removeEntity(it);
+            }
+            return false;
+        }
+        entity->initializeComponents();
+    }
+    return !in.failed();
+}
+
+void SystemManager::writeLevel(OSO& out) const {
+    unsigned count = 0;
+    for (const auto& [name, entity] : entities) count += isSaved(*entity) ? 1 : 0;
+    out.write(count);
+    for (const auto& [name, entity] : entities) {
+        if (!isSaved(*entity)) continue;
+        out.write(entity->templateName);
+        out.write(entity->name);
+        writeComponents(out, *entity);
+    }
+}
+
+bool SystemManager::readLevel(ISO& in, const std::string& levelName) { return readWorld(in, &levelName); }
+
+// Written beside the target and renamed over it, so a failed save never destroys the file it replaces.
+bool SystemManager::saveLevel(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string partial = path + ".part";
+    bool written = false;
+    {
+        TextWriter out(partial);
+        if (out.isOpen()) {
+            writeLevel(out);
+            written = out.finish();
+        }
+    }
+    std::error_code error;
+    if (written) std::filesystem::rename(partial, path, error);
+    if (!written || error) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    return true;
+}
+
+bool SystemManager::loadLevel(const std::string& path) {
+    if (path.empty()) return false;
+    TextReader in(path);
+    if (!in.isOpen()) return false;
+    return readLevel(in, path);
+}
+
+void SystemManager::writeSnapshot(VirtualFile& file) const {
+    VirtualWriter out(&file);
+    unsigned count = 0;
+    for (const auto& [name, entity] : entities) count += entity->isAlive() ? 1 : 0;
+    out.write(count);
+    for (const auto& [name, entity] : entities) {
+        if (!entity->isAlive()) continue;
+        out.write(entity->templateName);
+        out.write(entity->name);
+        out.write(entity->levelName);
+        writeComponents(out, *entity);
+    }
+}
+
+bool SystemManager::readSnapshot(VirtualFile& file) {
+    VirtualReader in(&file);
+    return readWorld(in, nullptr);
+}
+
+// "Config/<name>.ntt", or the entity's template name when name is empty; nothing reads these files back.
+bool SystemManager::writeTemplateFile(const std::string& exportName, const Entity& entity) const {
+    const std::string name = exportName.empty() ? entity.templateName : exportName;
+    if (!isPlainFileName(name)) return false;
+    TextWriter out("Config/" + name + ".ntt");
+    if (!out.isOpen()) return false;
+    out.write(static_cast<unsigned>(entity.components.size()));
+    for (const auto& [typeName, component] : entity.components) {
+        out.write(typeName);
+        out.write(component->version());
+        component->write(out);
+    }
+    return out.finish();
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "io/TextReader.h"
+#include "io/VirtualFile.h"
+#include "support/TestWorld.h"
+
+using namespace std::string_literals;
+
+namespace {
+// One entity "door" of template probeE: counterC (count 4) then probeC ("oak", 2, (1, 2, 3)), awake.
+const std::string doorLevel = "1 probeE\0 door\0 2 "
+                              "counterC\0 0 2 \0 0 4 "
+                              "probeC\0 2 2 \0 0 oak\0 2 1 2 3 "s;
+} // namespace
+
+TEST_F(TestWorld, SavedLevelHasTheExactRecordLayout) {
+    auto door = world.createEntity("probeE", "door", "room.lvl");
+    probe("door")->label = "oak";
+    probe("door")->speed = 2;
+    probe("door")->position = Point(1, 2, 3);
+    door->getComponent<CounterC>("counterC")->count = 4;
+    world.createEntity("probeE", "gizmo", debugLevelName);
+    ASSERT_TRUE(world.saveLevel("room.lvl"));
+    EXPECT_EQ(readFile("room.lvl"), doorLevel);
+    EXPECT_FALSE(std::filesystem::exists("room.lvl.part"));
+}
+
+TEST_F(TestWorld, LoadingGivesTheFileAsLevelNameAndInitializesOnce) {
+    writeFile("room.lvl", doorLevel);
+    ASSERT_TRUE(world.loadLevel("room.lvl"));
+    auto door = world.findEntity("door");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->levelName, "room.lvl");
+    EXPECT_EQ(door->templateName, "probeE");
+    EXPECT_EQ(probe("door")->label, "oak");
+    EXPECT_EQ(probe("door")->position, Point(1, 2, 3));
+    EXPECT_EQ(probe("door")->initializeCalls, 1);
+    EXPECT_EQ(door->getComponent<CounterC>("counterC")->count, 4);
+}
+
+TEST_F(TestWorld, SaveAfterLoadGivesTheSameBytes) {
+    world.createEntity("probeE", "b", "x.lvl")->getComponent<ProbeC>("probeC")->label = "second";
+    world.createEntity("probeE", "a", "y.lvl")->getComponent("probeC")->sleep("paused");
+    probe("b")->position = Point(-0.125f, 1e-3f, 123456.0f);
+    ASSERT_TRUE(world.saveLevel("whole.lvl"));
+    const std::string saved = readFile("whole.lvl");
+    world.unloadLevel("x.lvl");
+    world.unloadLevel("y.lvl");
+    ASSERT_TRUE(world.loadLevel("whole.lvl"));
+    ASSERT_TRUE(world.saveLevel("again.lvl"));
+    EXPECT_EQ(readFile("again.lvl"), saved);
+    EXPECT_TRUE(probe("a")->isSleeping());
+}
+
+TEST_F(TestWorld, LoadingTwiceRereadsTheSameEntities) {
+    writeFile("room.lvl", doorLevel);
+    world.loadLevel("room.lvl");
+    probe("door")->label = "changed";
+    world.loadLevel("room.lvl");
+    EXPECT_EQ(world.entityCount(), 1u);
+    EXPECT_EQ(probe("door")->label, "oak");
+    EXPECT_EQ(components.componentCount(), 2u);
+}
+
+TEST_F(TestWorld, AnExistingEntityKeepsItsLevelWhenAnotherFileNamesIt) {
+    world.createEntity("probeE", "door", "config.lvl");
+    writeFile("room.lvl", doorLevel);
+    world.loadLevel("room.lvl");
+    EXPECT_EQ(world.findEntity("door")->levelName, "config.lvl");
+    world.unloadLevel("room.lvl");
+    EXPECT_TRUE(world.findEntity("door"));
+}
+
+TEST_F(TestWorld, HeaderKindsSayWhichSleepValuesPrecedeTheFields) {
+    struct Row {
+        std::string header;
+        bool asleepBefore;
+        bool asleepAfter;
+        std::string reasonAfter;
+    };
+    const Row rows[] = {
+        {"0 ", false, false, ""},                 // no header values: state kept
+        {"0 ", true, true, "time"},               // kept while asleep too
+        {"1 1 ", false, true, ""},                // sleeping only
+        {"2 paused\0 1 "s, false, true, "paused"}, // reason and sleeping
+        {"2 \0 0 "s, true, false, ""},
+        {"7 ", true, true, "time"}, // an unknown kind carries no header values
+    };
+    for (const auto& row : rows) {
+        auto door = world.createEntity("", "door", "room.lvl");
+        world.attachComponent("counterC", *door);
+        if (row.asleepBefore) door->getComponent("counterC")->sleep("time");
+        writeFile("room.lvl", "1 \0 door\0 1 counterC\0 0 "s + row.header + "9 ");
+        ASSERT_TRUE(world.loadLevel("room.lvl")) << row.header;
+        auto counter = door->getComponent<CounterC>("counterC");
+        EXPECT_EQ(counter->count, 9) << row.header;
+        EXPECT_EQ(counter->isSleeping(), row.asleepAfter) << row.header;
+        EXPECT_EQ(counter->getSleepReason(), row.reasonAfter) << row.header;
+        world.unloadLevel("room.lvl");
+    }
+}
+
+TEST_F(TestWorld, OlderVersionsReadFewerFieldsAndKeepDefaults) {
+    writeFile("old.lvl", "1 \0 relic\0 1 probeC\0 0 2 \0 0 ancient\0 "s);
+    ASSERT_TRUE(world.loadLevel("old.lvl"));
+    auto relic = world.findEntity("relic");
+    ASSERT_TRUE(relic);
+    EXPECT_EQ(relic->components.size(), 1u); // attached: no template components
+    EXPECT_EQ(probe("relic")->label, "ancient");
+    EXPECT_EQ(probe("relic")->speed, 1.5f);
+}
+
+// Every case stops at the failure; entities read completely before it stay, a half-read new one does not.
+TEST_F(TestWorld, BadLevelFilesStopLoadingAndKeepWhatWasComplete) {
+    const std::string good = "1 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 "s;
+    struct Row {
+        const char* what;
+        std::string text;
+        bool complete;
+    };
+    const Row rows[] = {
+        {"huge entity count", "4000000000 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 "s, false},
+        {"huge component count", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 4000000000 "s, false},
+        {"garbage count", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 zz "s, false},
+        {"unknown type", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 mysteryC\0 0 0 1 "s, false},
+        {"newer version", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 probeC\0 3 0 x\0 "s, false},
+        {"truncated field", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 probeC\0 2 0 oa"s, false},
+        {"garbage field", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 counterC\0 0 0 five "s,
+         false},
+    };
+    for (const auto& row : rows) {
+        writeFile("bad.lvl", row.text);
+        EXPECT_FALSE(world.loadLevel("bad.lvl")) << row.what;
+        ASSERT_TRUE(world.findEntity("first")) << row.what;
+        EXPECT_EQ(world.findEntity("first")->getComponent<CounterC>("counterC")->count, 5) << row.what;
+        EXPECT_FALSE(world.findEntity("second")) << row.what;
+        world.unloadLevel("bad.lvl");
+    }
+    writeFile("good.lvl", good);
+    EXPECT_TRUE(world.loadLevel("good.lvl"));
+}
+
+TEST_F(TestWorld, EveryTruncationOfALevelLoadsWithoutHarm) {
+    world.createEntity("probeE", "a", "x.lvl");
+    world.createEntity("probeE", "b", "x.lvl");
+    world.createEntity("probeE", "c", "x.lvl");
+    ASSERT_TRUE(world.saveLevel("full.lvl"));
+    const std::string full = readFile("full.lvl");
+    world.unloadLevel("x.lvl");
+    for (std::size_t length = 0; length < full.size(); ++length) {
+        writeFile("cut.lvl", full.substr(0, length));
+        world.loadLevel("cut.lvl");
+        for (const auto& [name, entity] : world.allEntities()) {
+            // A complete record has both components; a partial entity is never left behind.
+            EXPECT_EQ(entity->components.size(), 2u) << "cut at " << length;
+        }
+        world.unloadLevel("cut.lvl");
+    }
+}
+
+TEST_F(TestWorld, MissingOrEmptyPathsLoadAndSaveNothing) {
+    EXPECT_FALSE(world.loadLevel("absent.lvl"));
+    EXPECT_FALSE(world.loadLevel(""));
+    EXPECT_FALSE(world.saveLevel(""));
+    EXPECT_EQ(world.entityCount(), 0u);
+}
+
+TEST_F(TestWorld, AFailedSaveLeavesTheOldFile) {
+    writeFile("room.lvl", doorLevel);
+    std::filesystem::create_directory("room.lvl.part"); // the partial file cannot be created
+    world.createEntity("probeE", "other", "x.lvl");
+    EXPECT_FALSE(world.saveLevel("room.lvl"));
+    EXPECT_EQ(readFile("room.lvl"), doorLevel);
+    EXPECT_FALSE(world.saveLevel("no/such/dir/room.lvl"));
+}
+
+TEST_F(TestWorld, ReloadRebuildsALevelFromItsFile) {
+    writeFile("room.lvl", doorLevel);
+    world.loadLevel("room.lvl");
+    probe("door")->label = "edited";
+    world.createEntity("probeE", "extra", "room.lvl");
+    Dispatch reload("reload", "test");
+    reload.addString("room.lvl");
+    reload.addString("room.lvl");
+    reload.addTarget(SystemNames::system);
+    reload.send();
+    world.step();
+    EXPECT_EQ(probe("door")->label, "oak");
+    EXPECT_FALSE(world.findEntity("extra"));
+}
+
+TEST_F(TestWorld, SnapshotsRestoreEverythingIncludingSleepAndDebugEntities) {
+    world.createEntity("probeE", "thePlayer", "intro.lvl");
+    world.createEntity("probeE", "marker", debugLevelName);
+    probe("thePlayer")->label = "with blanks inside";
+    probe("thePlayer")->speed = 0.1f;
+    world.sleepType("paused", "probeC");
+    VirtualFile snapshot;
+    world.writeSnapshot(snapshot);
+    world.unloadLevel("intro.lvl");
+    world.unloadLevel(debugLevelName);
+    world.wakeType("paused", "probeC");
+
+    ASSERT_TRUE(world.readSnapshot(snapshot));
+    EXPECT_TRUE(snapshot.empty());
+    ASSERT_TRUE(probe("thePlayer"));
+    EXPECT_EQ(world.findEntity("thePlayer")->levelName, "intro.lvl");
+    EXPECT_EQ(probe("thePlayer")->label, "with blanks inside");
+    EXPECT_EQ(probe("thePlayer")->speed, 0.1f);
+    EXPECT_TRUE(probe("thePlayer")->isSleeping());
+    EXPECT_EQ(probe("thePlayer")->getSleepReason(), "paused");
+    EXPECT_EQ(world.findEntity("marker")->levelName, debugLevelName);
+}
+
+TEST_F(TestWorld, AnEmptiedSnapshotReadsNothingAndFailsQuietly) {
+    VirtualFile snapshot;
+    EXPECT_FALSE(world.readSnapshot(snapshot));
+    snapshot.unsigneds.push_back(3); // a count with no records behind it
+    EXPECT_FALSE(world.readSnapshot(snapshot));
+    EXPECT_EQ(world.entityCount(), 0u);
+}
+
+TEST_F(TestWorld, ExportsWriteComponentsWithoutSleepState) {
+    auto door = world.createEntity("probeE", "door", "room.lvl");
+    probe("door")->label = "oak";
+    probe("door")->speed = 2;
+    probe("door")->position = Point(1, 2, 3);
+    door->getComponent<CounterC>("counterC")->count = 4;
+    ASSERT_TRUE(world.writeTemplateFile("", *door));
+    EXPECT_EQ(readFile("Config/probeE.ntt"), "2 counterC\0 0 4 probeC\0 2 oak\0 2 1 2 3 "s);
+    ASSERT_TRUE(world.writeTemplateFile("oakDoor", *door));
+    EXPECT_TRUE(std::filesystem::exists("Config/oakDoor.ntt"));
+    // Export names name a file in Config/, never a path elsewhere.
+    for (const char* unsafe : {"../escape", "sub/dir", "..", "a\\b"})
+        EXPECT_FALSE(world.writeTemplateFile(unsafe, *door)) << unsafe;
+    EXPECT_FALSE(std::filesystem::exists("escape.ntt"));
+}

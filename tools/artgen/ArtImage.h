@@ -1,0 +1,51 @@
+#pragma once
+// One row of the art table: a named image, its frame sheet layout and the code that draws each frame.
+// The writer (AssetWriter) turns every row into "<name>.png", "<name>.txt" and a line of Assets.txt.
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// Draws frame `frame` into a cell whose top-left corner is the origin, clipped to frameWidth x frameHeight.
+using FrameDrawer = std::function<void(cairo_t* cr, int frame)>;
+
+struct ArtImage {
+    std::string name;           // texture name, also the file name inside Assets/
+    int frameWidth = 0;         // pixels
+    int frameHeight = 0;        // pixels
+    int columns = 1;            // frames laid out row-major, frame 0 top left
+    int rows = 1;
+    bool loops = false;         // the animation starts again at frame 0 after the last frame
+    std::vector<double> durations; // seconds per frame; its size is the frame count
+    FrameDrawer draw;
+
+    int frameCount() const { return static_cast<int>(durations.size()); }
+    int sheetWidth() const { return frameWidth * columns; }
+    int sheetHeight() const { return frameHeight * rows; }
+};
+
+// A single-frame picture. The renderer never animates a one-frame texture, so the duration is nominal.
+ArtImage still(std::string name, int width, int height, FrameDrawer draw);
+
+// An animation of `durations.size()` frames laid out in as few rows of `columns` as needed.
+ArtImage sheet(std::string name, int frameWidth, int frameHeight, int columns, bool loops,
+               std::vector<double> durations, FrameDrawer draw);
+
+// The same sheet with every frame flipped left to right, pixel for pixel.
+ArtImage mirrored(std::string name, const ArtImage& source);
+
+// The tables, one per theme, and their concatenation in the order Assets.txt lists them.
+std::vector<ArtImage> systemImages();
+std::vector<ArtImage> menuImages();
+std::vector<ArtImage> playerImages();
+std::vector<ArtImage> introImages();
+std::vector<ArtImage> allImages();
+
+// Empty when the table row can be written; otherwise what is wrong with it.
+std::string checkLayout(const ArtImage& image);
+
+} // namespace artgen

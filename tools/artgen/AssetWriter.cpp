@@ -1,0 +1,146 @@
+#include "AssetWriter.h"
+
+#include <png.h>
+
+#include <charconv>
+#include <csetjmp>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+namespace artgen {
+
+namespace {
+
+const char* const assetsFolder = "Assets";
+
+std::string formatSeconds(double seconds) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    return std::string(buffer, result.ptr);
+}
+
+// cairo keeps premultiplied ARGB in native-endian 32-bit words; PNG wants straight RGBA bytes.
+std::vector<unsigned char> straightRgba(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    int w = cairo_image_surface_get_width(surface);
+    int h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+        unsigned char* out = rgba.data() + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x];
+            unsigned a = p >> 24;
+            unsigned channel[3] = {(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff};
+            for (int c = 0; c < 3; ++c)
+                out[x * 4 + c] = a == 0 ? 0 : static_cast<unsigned char>((channel[c] * 255 + a / 2) / a);
+            out[x * 4 + 3] = static_cast<unsigned char>(a);
+        }
+    }
+    return rgba;
+}
+
+void appendBytes(png_structp png, png_bytep bytes, png_size_t length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out->insert(out->end(), bytes, bytes + length);
+}
+
+void noFlush(png_structp) {}
+
+// Always colour type RGBA, also for opaque pictures, so every asset loads as 32-bit RGBA. No time stamp
+// or text chunks are written, so equal pixels give equal files.
+bool encodePng(const unsigned char* rgba, int w, int h, std::vector<unsigned char>* out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, appendBytes, noFlush);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, rgba + static_cast<size_t>(y) * w * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool writeFile(const std::filesystem::path& path, const void* bytes, size_t length) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    file.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(length));
+    file.close();
+    return !file.fail();
+}
+
+bool writeText(const std::filesystem::path& path, const std::string& text) {
+    return writeFile(path, text.data(), text.size());
+}
+
+} // namespace
+
+std::string describe(const ArtImage& image) {
+    std::string text = std::to_string(image.rows) + " " + std::to_string(image.columns) + " " +
+                       (image.loops ? "1" : "0") + " " + std::to_string(image.frameCount());
+    for (double d : image.durations)
+        text += " " + formatSeconds(d);
+    return text + "\n";
+}
+
+std::vector<unsigned char> renderSheet(const ArtImage& image) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.sheetWidth(), image.sheetHeight());
+    cairo_t* cr = cairo_create(surface);
+    for (int frame = 0; frame < image.frameCount(); ++frame) {
+        cairo_save(cr);
+        cairo_translate(cr, (frame % image.columns) * image.frameWidth, (frame / image.columns) * image.frameHeight);
+        cairo_rectangle(cr, 0, 0, image.frameWidth, image.frameHeight);
+        cairo_clip(cr);
+        image.draw(cr, frame);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    std::vector<unsigned char> rgba = straightRgba(surface);
+    cairo_surface_destroy(surface);
+    return rgba;
+}
+
+std::string writeAssets(const std::filesystem::path& dataDir, const std::vector<ArtImage>& images) {
+    std::set<std::string> names;
+    for (const ArtImage& image : images) {
+        std::string problem = checkLayout(image);
+        if (!problem.empty()) return problem;
+        if (!names.insert(image.name).second) return "image \"" + image.name + "\" is listed twice";
+    }
+
+    const std::filesystem::path folder = dataDir / assetsFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "cannot create " + folder.string() + ": " + error.message();
+
+    std::string list;
+    for (const ArtImage& image : images) {
+        std::vector<unsigned char> rgba = renderSheet(image);
+        std::vector<unsigned char> png;
+        if (!encodePng(rgba.data(), image.sheetWidth(), image.sheetHeight(), &png))
+            return "cannot encode " + image.name + ".png";
+        const std::filesystem::path pngPath = folder / (image.name + ".png");
+        if (!writeFile(pngPath, png.data(), png.size())) return "cannot write " + pngPath.string();
+        const std::filesystem::path txtPath = folder / (image.name + ".txt");
+        if (!writeText(txtPath, describe(image))) return "cannot write " + txtPath.string();
+        // The game's tokens use backslashes; its loader turns them into slashes to open the files.
+        list += std::string(assetsFolder) + "\\" + image.name + "\n";
+    }
+    const std::filesystem::path listPath = folder / "Assets.txt";
+    if (!writeText(listPath, list)) return "cannot write " + listPath.string();
+    return {};
+}
+
+} // namespace artgen

@@ -1,0 +1,22 @@
+#pragma once
+// Writes the art table into a data folder: Assets/<name>.png (8-bit RGBA), Assets/<name>.txt (the frame
+// sheet description read by the renderer) and Assets/Assets.txt (one "Assets\<name>" token per line).
+
+#include "ArtImage.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// Empty on success, otherwise a message naming what could not be written.
+std::string writeAssets(const std::filesystem::path& dataDir, const std::vector<ArtImage>& images);
+
+// "rows columns loop frameCount d1 d2 ...", durations in seconds in their shortest exact decimal form.
+std::string describe(const ArtImage& image);
+
+// The sheet as straight (not premultiplied) RGBA bytes, rows top first.
+std::vector<unsigned char> renderSheet(const ArtImage& image);
+
+} // namespace artgen
