@@ -1,6 +1,7 @@
 // The world's per-frame and file costs: one world step at several sizes, message delivery, the sweep,
 // level save and load, and a snapshot round trip.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -56,8 +57,8 @@ struct BenchWorld {
         }
         std::filesystem::create_directories("Config");
         {
-            TextWriter list("Config/benchE.txt");
-            for (const char* type : types) list.write(std::string(type));
+            std::ofstream list("Config/benchE.txt");
+            for (const char* type : types) list << type << '\n';
         }
         world.loadTemplate("benchE");
         for (int i = 0; i < count; ++i) world.createEntity("benchE", "entity" + std::to_string(i), "bench.lvl");
