@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "audio/AudioChannel.h"
+#include "audio/AudioSound.h"
+
+struct Mix_Chunk;
+
+// The state behind the sound and channel handles while an SDL_mixer device is open: the loaded samples
+// and one record per mixer channel. AudioSystem owns it and is the only one to create it; handles hold
+// weak references, so they turn empty when the device closes. Only the game thread calls it; SDL_mixer's
+// own thread merely ends playbacks, which every query notices through Mix_Playing.
+class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
+public:
+    // Expects an open device with `channels` allocated mixer channels.
+    AudioMixer(int channels, int maxAudibleEffects, float masterVolume, bool masterMuted);
+    ~AudioMixer(); // stops every channel and frees every sound
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    AudioSound load(const std::string& path, bool stream);
+    AudioChannel play(const AudioSound& sound);
+    void update();
+    void setMaster(float volume, bool muted);
+
+    int playingChannelCount() const;
+    int audibleEffectCount() const;
+
+    bool isLoaded(std::uint64_t sound) const;
+    bool isStream(std::uint64_t sound) const;
+    bool inEffectsGroup(std::uint64_t sound) const;
+    float defaultVolume(std::uint64_t sound) const;
+    void setDefaultVolume(std::uint64_t sound, float volume);
+    void release(std::uint64_t sound);
+
+    bool isPlaying(int channel, std::uint64_t generation) const;
+    void stop(int channel, std::uint64_t generation);
+    float volume(int channel, std::uint64_t generation) const;
+    void setVolume(int channel, std::uint64_t generation, float volume);
+    float effectiveVolume(int channel, std::uint64_t generation) const;
+    bool isPaused(int channel, std::uint64_t generation) const;
+    void setPaused(int channel, std::uint64_t generation, bool paused);
+
+private:
+    struct SoundRecord {
+        Mix_Chunk* chunk = nullptr;
+        float defaultVolume = 1.0f;
+        bool stream = false; // loops endlessly and stays outside the effects group
+    };
+
+    // One per mixer channel. `generation` changes with every play on the channel, so a handle of an
+    // older playback no longer matches; `live` is cleared when the playback is stopped or seen ended.
+    struct Slot {
+        std::uint64_t generation = 0;
+        bool live = false;
+        std::uint64_t sound = 0;
+        bool effect = false;
+        float volume = 0.0f;
+        std::uint64_t startOrder = 0; // smaller is older; decides ties when an effect is stolen
+    };
+
+    const SoundRecord* findSound(std::uint64_t sound) const;
+    Slot* liveSlot(int channel, std::uint64_t generation);
+    const Slot* liveSlot(int channel, std::uint64_t generation) const;
+    bool isAudibleEffect(int channel) const;
+    int findFreeChannel() const;
+    void makeRoomForEffect();
+    void halt(int channel);
+    float effectiveVolumeOf(const Slot& slot) const;
+    void applyVolume(int channel);
+
+    std::vector<Slot> slots;
+    std::unordered_map<std::uint64_t, SoundRecord> sounds;
+    int maxAudibleEffects;
+    float masterVolume;
+    bool masterMuted;
+    std::uint64_t nextSoundId = 1;
+    std::uint64_t nextGeneration = 1;
+    std::uint64_t nextStartOrder = 1;
+};
