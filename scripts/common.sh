@@ -11,7 +11,7 @@ OMBRISLE_PACKAGES=(
     clang libclang-rt-14-dev
     libwxgtk3.2-dev libglu1-mesa-dev libglew-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-    libcairo2-dev libsndfile1-dev
+    libcairo2-dev libsndfile1-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri mesa-utils
 )
 

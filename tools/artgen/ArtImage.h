@@ -10,16 +10,16 @@
 
 namespace artgen {
 
-// Draws frame `frame` into a cell whose top-left corner is the origin, clipped to frameWidth x frameHeight.
+// Draws frame `frame` onto a fresh, transparent frameWidth x frameHeight surface.
 using FrameDrawer = std::function<void(cairo_t* cr, int frame)>;
 
 struct ArtImage {
-    std::string name;           // texture name, also the file name inside Assets/
-    int frameWidth = 0;         // pixels
-    int frameHeight = 0;        // pixels
-    int columns = 1;            // frames laid out row-major, frame 0 top left
+    std::string name;    // texture name, also the file name inside Assets/
+    int frameWidth = 0;  // pixels
+    int frameHeight = 0; // pixels
+    int columns = 1;     // frames laid out row-major, frame 0 top left
     int rows = 1;
-    bool loops = false;         // the animation starts again at frame 0 after the last frame
+    bool loops = false;            // the animation starts again at frame 0 after the last frame
     std::vector<double> durations; // seconds per frame; its size is the frame count
     FrameDrawer draw;
 

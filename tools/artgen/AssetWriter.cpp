@@ -2,12 +2,15 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace artgen {
 
@@ -36,9 +39,11 @@ std::vector<unsigned char> straightRgba(cairo_surface_t* surface) {
             std::uint32_t p = row[x];
             unsigned a = p >> 24;
             unsigned channel[3] = {(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff};
+            unsigned char* px = out + static_cast<size_t>(x) * 4;
+            px[3] = static_cast<unsigned char>(a);
+            if (a == 0) continue; // the vector starts zeroed: transparent black
             for (int c = 0; c < 3; ++c)
-                out[x * 4 + c] = a == 0 ? 0 : static_cast<unsigned char>((channel[c] * 255 + a / 2) / a);
-            out[x * 4 + 3] = static_cast<unsigned char>(a);
+                px[c] = static_cast<unsigned char>(a == 255 ? channel[c] : (channel[c] * 255 + a / 2) / a);
         }
     }
     return rgba;
@@ -62,8 +67,11 @@ bool encodePng(const unsigned char* rgba, int w, int h, std::vector<unsigned cha
         return false;
     }
     png_set_write_fn(png, out, appendBytes, noFlush);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // One fixed filter and a middling level: a quarter of the default's time for files about a tenth larger.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+    png_set_compression_level(png, 3);
     png_write_info(png, info);
     for (int y = 0; y < h; ++y)
         png_write_row(png, rgba + static_cast<size_t>(y) * w * 4);
@@ -98,19 +106,71 @@ std::vector<unsigned char> renderSheet(const ArtImage& image) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.sheetWidth(), image.sheetHeight());
     cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     for (int frame = 0; frame < image.frameCount(); ++frame) {
-        cairo_save(cr);
-        cairo_translate(cr, (frame % image.columns) * image.frameWidth, (frame / image.columns) * image.frameHeight);
-        cairo_rectangle(cr, 0, 0, image.frameWidth, image.frameHeight);
-        cairo_clip(cr);
-        image.draw(cr, frame);
-        cairo_restore(cr);
+        // Each frame is drawn at the origin of a surface of its own and then copied into place, so its
+        // pixels do not depend on where the cell lies in the sheet (rotated paths round differently at
+        // different offsets); a mirrored sheet is then the exact mirror of its source.
+        cairo_surface_t* cell =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.frameWidth, image.frameHeight);
+        cairo_t* cellCr = cairo_create(cell);
+        image.draw(cellCr, frame);
+        cairo_destroy(cellCr);
+        int x = (frame % image.columns) * image.frameWidth;
+        int y = (frame / image.columns) * image.frameHeight;
+        cairo_set_source_surface(cr, cell, x, y);
+        cairo_rectangle(cr, x, y, image.frameWidth, image.frameHeight);
+        cairo_fill(cr);
+        cairo_surface_destroy(cell);
     }
     cairo_destroy(cr);
     std::vector<unsigned char> rgba = straightRgba(surface);
     cairo_surface_destroy(surface);
     return rgba;
 }
+
+namespace {
+
+std::string writeImage(const std::filesystem::path& folder, const ArtImage& image) {
+    std::vector<unsigned char> rgba = renderSheet(image);
+    std::vector<unsigned char> png;
+    if (!encodePng(rgba.data(), image.sheetWidth(), image.sheetHeight(), &png))
+        return "cannot encode " + image.name + ".png";
+    const std::filesystem::path pngPath = folder / (image.name + ".png");
+    if (!writeFile(pngPath, png.data(), png.size())) return "cannot write " + pngPath.string();
+    const std::filesystem::path txtPath = folder / (image.name + ".txt");
+    if (!writeText(txtPath, describe(image))) return "cannot write " + txtPath.string();
+    return {};
+}
+
+// Images are independent, so they are drawn on several threads, largest first; each writes only its
+// own files, so the output does not depend on the order in which they finish.
+std::vector<std::string> writeImages(const std::filesystem::path& folder,
+                                     const std::vector<ArtImage>& images) {
+    std::vector<size_t> order(images.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&images](size_t a, size_t b) {
+        return images[a].sheetWidth() * images[a].sheetHeight() >
+               images[b].sheetWidth() * images[b].sheetHeight();
+    });
+    std::vector<std::string> problems(images.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k = next++; k < order.size(); k = next++)
+            problems[order[k]] = writeImage(folder, images[order[k]]);
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    return problems;
+}
+
+} // namespace
 
 std::string writeAssets(const std::filesystem::path& dataDir, const std::vector<ArtImage>& images) {
     std::set<std::string> names;
@@ -125,19 +185,13 @@ std::string writeAssets(const std::filesystem::path& dataDir, const std::vector<
     std::filesystem::create_directories(folder, error);
     if (error) return "cannot create " + folder.string() + ": " + error.message();
 
+    for (const std::string& problem : writeImages(folder, images))
+        if (!problem.empty()) return problem;
+
+    // The game's tokens use backslashes; its loader turns them into slashes to open the files.
     std::string list;
-    for (const ArtImage& image : images) {
-        std::vector<unsigned char> rgba = renderSheet(image);
-        std::vector<unsigned char> png;
-        if (!encodePng(rgba.data(), image.sheetWidth(), image.sheetHeight(), &png))
-            return "cannot encode " + image.name + ".png";
-        const std::filesystem::path pngPath = folder / (image.name + ".png");
-        if (!writeFile(pngPath, png.data(), png.size())) return "cannot write " + pngPath.string();
-        const std::filesystem::path txtPath = folder / (image.name + ".txt");
-        if (!writeText(txtPath, describe(image))) return "cannot write " + txtPath.string();
-        // The game's tokens use backslashes; its loader turns them into slashes to open the files.
+    for (const ArtImage& image : images)
         list += std::string(assetsFolder) + "\\" + image.name + "\n";
-    }
     const std::filesystem::path listPath = folder / "Assets.txt";
     if (!writeText(listPath, list)) return "cannot write " + listPath.string();
     return {};

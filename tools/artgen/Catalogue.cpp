@@ -15,7 +15,7 @@ ArtImage sheet(std::string name, int frameWidth, int frameHeight, int columns, b
                std::vector<double> durations, FrameDrawer draw) {
     int frames = static_cast<int>(durations.size());
     int rows = columns > 0 ? (frames + columns - 1) / columns : 0;
-    return ArtImage{std::move(name), frameWidth, frameHeight, columns, rows,
+    return ArtImage{std::move(name), frameWidth,           frameHeight,    columns, rows,
                     loops,           std::move(durations), std::move(draw)};
 }
 

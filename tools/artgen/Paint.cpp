@@ -14,11 +14,19 @@ Rgba mix(Rgba from, Rgba to, double t) {
             from.a + (to.a - from.a) * t};
 }
 
-Rgba lighter(Rgba c, double t) { return mix(c, {1, 1, 1, c.a}, t); }
-Rgba darker(Rgba c, double t) { return mix(c, {0, 0, 0, c.a}, t); }
-Rgba withAlpha(Rgba c, double alpha) { return {c.r, c.g, c.b, alpha}; }
+Rgba lighter(Rgba c, double t) {
+    return mix(c, {1, 1, 1, c.a}, t);
+}
+Rgba darker(Rgba c, double t) {
+    return mix(c, {0, 0, 0, c.a}, t);
+}
+Rgba withAlpha(Rgba c, double alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
-void setSource(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, Rgba c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 static void applyGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops)
@@ -27,7 +35,8 @@ static void applyGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initialize
     cairo_pattern_destroy(pattern);
 }
 
-void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1,
+                  std::initializer_list<Stop> stops) {
     applyGradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
 }
 
@@ -40,6 +49,13 @@ void glow(cairo_t* cr, double cx, double cy, double radius, Rgba centre) {
                  {{0, centre}, {0.35, withAlpha(centre, centre.a * 0.45)}, {1, withAlpha(centre, 0)}});
     cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
     cairo_fill(cr);
+}
+
+void quadTo(cairo_t* cr, double qx, double qy, double x, double y) {
+    double x0, y0;
+    cairo_get_current_point(cr, &x0, &y0);
+    cairo_curve_to(cr, x0 + 2.0 / 3 * (qx - x0), y0 + 2.0 / 3 * (qy - y0), x + 2.0 / 3 * (qx - x),
+                   y + 2.0 / 3 * (qy - y), x, y);
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -73,9 +89,13 @@ std::uint64_t Random::next() {
     return z ^ (z >> 31);
 }
 
-double Random::unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::unit() {
+    return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-double Random::range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+double Random::range(double lo, double hi) {
+    return lo + (hi - lo) * unit();
+}
 
 void starField(cairo_t* cr, Random& random, double x, double y, double w, double h, int count, Rgba colour) {
     for (int i = 0; i < count; ++i) {
@@ -83,8 +103,7 @@ void starField(cairo_t* cr, Random& random, double x, double y, double w, double
         double sy = y + random.range(0, h);
         double size = random.unit();
         double brightness = 0.35 + 0.65 * random.unit();
-        if (size > 0.93)
-            glow(cr, sx, sy, 6 + 6 * size, withAlpha(colour, 0.35 * brightness));
+        if (size > 0.93) glow(cr, sx, sy, 6 + 6 * size, withAlpha(colour, 0.35 * brightness));
         setSource(cr, withAlpha(colour, colour.a * brightness));
         cairo_arc(cr, sx, sy, 0.6 + 1.3 * size * size, 0, 2 * M_PI);
         cairo_fill(cr);

@@ -36,6 +36,9 @@ void radialSource(cairo_t* cr, double cx, double cy, double radius, std::initial
 // A soft disc of light that fades to nothing at `radius`.
 void glow(cairo_t* cr, double cx, double cy, double radius, Rgba centre);
 
+// A quadratic Bezier from the current point through control (qx, qy) to (x, y).
+void quadTo(cairo_t* cr, double qx, double qy, double x, double y);
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 // Fills the current path, then strokes it with `line` (skipped when width is 0); the path is consumed.
 void fillAndStroke(cairo_t* cr, Rgba fill, Rgba line, double lineWidth);
@@ -45,7 +48,7 @@ class Random {
 public:
     explicit Random(std::uint64_t start) : state(start) {}
     std::uint64_t next();
-    double unit();                     // [0, 1)
+    double unit();                      // [0, 1)
     double range(double lo, double hi); // [lo, hi)
 
 private:

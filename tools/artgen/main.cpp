@@ -2,6 +2,9 @@
 
 #include "AssetWriter.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -10,6 +13,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string problem = artgen::writeAssets(argv[1], artgen::allImages());
+    // Releases cairo's and fontconfig's caches, so leak checkers (the sanitizer build runs this tool
+    // as part of the build) stay quiet.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (!problem.empty()) {
         std::fprintf(stderr, "artgen: %s\n", problem.c_str());
         return 1;

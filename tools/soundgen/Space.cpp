@@ -17,7 +17,8 @@ std::vector<float> lineOf(int length, int rate, int spread) {
 } // namespace
 
 Reverb::Reverb(int rate, float size, float damp, int spread) : feedback(size), damping(damp) {
-    for (std::size_t i = 0; i < combs.size(); ++i) combs[i].buffer = lineOf(combLengths[i], rate, spread);
+    for (std::size_t i = 0; i < combs.size(); ++i)
+        combs[i].buffer = lineOf(combLengths[i], rate, spread);
     for (std::size_t i = 0; i < allPasses.size(); ++i)
         allPasses[i].buffer = lineOf(allPassLengths[i], rate, spread);
 }
@@ -43,7 +44,8 @@ float Reverb::process(float x) {
 
 void addRoom(Stereo& loop, int rate, float wet, float size, float damping) {
     Samples sum(loop.left.size());
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] = 0.5f * (loop.left[i] + loop.right[i]);
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        sum[i] = 0.5f * (loop.left[i] + loop.right[i]);
     Samples left = sum;
     Samples right = sum;
     Reverb leftRoom(rate, size, damping, 0);

@@ -13,8 +13,10 @@ namespace soundgen {
 // the start of the kept pass is the state the end of the loop leaves behind, which is what playback
 // of the repeated loop sees (exactly so for any process whose memory is shorter than the loop).
 template <class P> void processLoop(Samples& loop, P&& process) {
-    for (float value : loop) (void)process(value);
-    for (float& value : loop) value = process(value);
+    for (float value : loop)
+        (void)process(value);
+    for (float& value : loop)
+        value = process(value);
 }
 
 // A small Schroeder reverberator: four damped feedback combs in parallel, two all-passes in series.

@@ -16,17 +16,25 @@ float Noise::uniform() {
     return static_cast<float>(mixed >> 40) / 16777216.0f;
 }
 
-float Noise::bipolar() { return uniform() * 2.0f - 1.0f; }
+float Noise::bipolar() {
+    return uniform() * 2.0f - 1.0f;
+}
 
-float Noise::range(float low, float high) { return low + (high - low) * uniform(); }
+float Noise::range(float low, float high) {
+    return low + (high - low) * uniform();
+}
 
 std::size_t samplesFor(double seconds, int rate) {
     return seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::lround(seconds * rate));
 }
 
-double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiToHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
-float sineAt(double phase) { return static_cast<float>(std::sin(twoPi * phase)); }
+float sineAt(double phase) {
+    return static_cast<float>(std::sin(twoPi * phase));
+}
 
 float triangleAt(double phase) {
     const double p = phase - std::floor(phase);
@@ -86,7 +94,9 @@ float adsr(double t, double attack, double decayTime, double sustain, double rel
     return static_cast<float>(level(held) * (1.0 - after / release));
 }
 
-float decay(double t, double tau) { return t < 0.0 ? 0.0f : static_cast<float>(std::exp(-t / tau)); }
+float decay(double t, double tau) {
+    return t < 0.0 ? 0.0f : static_cast<float>(std::exp(-t / tau));
+}
 
 float strike(double t, double attack, double tau) {
     if (t < 0.0) return 0.0f;
@@ -103,7 +113,9 @@ float OnePole::process(float x) {
     return state;
 }
 
-float OnePole::processHigh(float x) { return x - process(x); }
+float OnePole::processHigh(float x) {
+    return x - process(x);
+}
 
 void Biquad::set(double nb0, double nb1, double nb2, double a0, double na1, double na2) {
     b0 = nb0 / a0;
@@ -153,7 +165,8 @@ float Biquad::process(float x) {
 }
 
 void mixInto(Samples& dest, const Samples& src, std::size_t offset, float gain) {
-    for (std::size_t i = 0; i < src.size() && offset + i < dest.size(); ++i) dest[offset + i] += src[i] * gain;
+    for (std::size_t i = 0; i < src.size() && offset + i < dest.size(); ++i)
+        dest[offset + i] += src[i] * gain;
 }
 
 void mixWrapped(Samples& dest, const Samples& src, std::size_t offset, float gain) {
@@ -173,19 +186,22 @@ void mixWrapped(Stereo& dest, const Samples& src, std::size_t offset, float gain
 }
 
 void scale(Samples& samples, float gain) {
-    for (float& value : samples) value *= gain;
+    for (float& value : samples)
+        value *= gain;
 }
 
 float peakOf(const Samples& samples) {
     float peak = 0.0f;
-    for (float value : samples) peak = std::max(peak, std::fabs(value));
+    for (float value : samples)
+        peak = std::max(peak, std::fabs(value));
     return peak;
 }
 
 float rmsOf(const Samples& samples) {
     if (samples.empty()) return 0.0f;
     double sum = 0.0;
-    for (float value : samples) sum += static_cast<double>(value) * value;
+    for (float value : samples)
+        sum += static_cast<double>(value) * value;
     return static_cast<float>(std::sqrt(sum / samples.size()));
 }
 
@@ -205,8 +221,10 @@ void fadeEnds(Samples& samples, double fadeIn, double fadeOut, int rate) {
     const std::size_t n = samples.size();
     const std::size_t in = std::min(n, samplesFor(fadeIn, rate));
     const std::size_t out = std::min(n, samplesFor(fadeOut, rate));
-    for (std::size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / in;
-    for (std::size_t i = 0; i < out; ++i) samples[n - 1 - i] *= static_cast<float>(i) / out;
+    for (std::size_t i = 0; i < in; ++i)
+        samples[i] *= static_cast<float>(i) / in;
+    for (std::size_t i = 0; i < out; ++i)
+        samples[n - 1 - i] *= static_cast<float>(i) / out;
 }
 
 } // namespace soundgen

@@ -87,7 +87,8 @@ private:
 // (phases, filters) live in the callable's captures and advance once per sample, in order.
 template <class F> Samples render(double seconds, int rate, F&& sampleAt) {
     Samples out(samplesFor(seconds, rate));
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = sampleAt(static_cast<double>(i) / rate);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = sampleAt(static_cast<double>(i) / rate);
     return out;
 }
 

@@ -1,0 +1,533 @@
+// Runs artgen into a fresh folder and checks its output the way the game reads it: the asset list,
+// every picture and frame-sheet description, and the properties gameplay and level files depend on
+// (blank textures, distinct splash cards, hover faces, the telescope's aim arc, steady feet).
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+    double luminance() const { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
+};
+
+class Picture {
+public:
+    explicit Picture(const fs::path& path)
+        : surface(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy) {}
+
+    bool loaded() const { return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS; }
+    cairo_format_t format() const { return cairo_image_surface_get_format(surface.get()); }
+    int width() const { return cairo_image_surface_get_width(surface.get()); }
+    int height() const { return cairo_image_surface_get_height(surface.get()); }
+
+    std::uint32_t raw(int x, int y) const {
+        const unsigned char* row = cairo_image_surface_get_data(surface.get()) +
+                                   static_cast<size_t>(y) * cairo_image_surface_get_stride(surface.get());
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+
+    // Straight (not premultiplied) colour.
+    Pixel at(int x, int y) const {
+        std::uint32_t p = raw(x, y);
+        int a = static_cast<int>(p >> 24);
+        auto channel = [a](std::uint32_t c) { return a == 0 ? 0 : static_cast<int>((c * 255 + a / 2) / a); };
+        return {channel((p >> 16) & 0xff), channel((p >> 8) & 0xff), channel(p & 0xff), a};
+    }
+
+private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface;
+};
+
+struct Description {
+    bool valid = false;
+    int rows = 0, columns = 0, loops = 0, frameCount = 0;
+    std::vector<double> durations;
+};
+
+Description readDescription(const fs::path& path) {
+    Description d;
+    std::ifstream in(path);
+    if (!(in >> d.rows >> d.columns >> d.loops >> d.frameCount)) return d;
+    double seconds;
+    while (in >> seconds)
+        d.durations.push_back(seconds);
+    d.valid = in.eof();
+    return d;
+}
+
+struct Cell {
+    int x0, y0, w, h;
+};
+
+Cell cellOf(const Picture& p, const Description& d, int frame) {
+    int w = p.width() / d.columns, h = p.height() / d.rows;
+    return {(frame % d.columns) * w, (frame / d.columns) * h, w, h};
+}
+
+fs::path freshFolder(const char* tag) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("artgen-") + tag + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+RunResult runArtgen(const std::string& arguments, const fs::path& scratch) {
+    const fs::path errors = scratch / "stderr.txt";
+    std::string command = std::string("'") + ARTGEN_PATH + "' " + arguments + " 2>'" + errors.string() + "'";
+    int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.errors = text.str();
+    return result;
+}
+
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+const char* const playerSheets[] = {"player-idle", "player-walk", "player-telescope", "player-aim",
+                                    "player-put-away"};
+
+// The player's cell and the point the game aims the telescope from (half a world unit above the
+// cell centre at size 1), in cell pixels with y down.
+constexpr int playerCellWidth = 256;
+constexpr int playerCellHeight = 448;
+constexpr double aimPivotX = 128;
+constexpr double aimPivotY = 96;
+
+// The game picks aim frame f = trunc(theta * 75 / 133) for an aim theta degrees below the upper limit.
+constexpr double aimBinDegrees = 133.0 / 75.0;
+
+bool isBrass(const Pixel& p) {
+    return p.a >= 200 && p.r >= 130 && p.r - p.b >= 95 && p.g >= 0.5 * p.r && p.g <= 0.9 * p.r;
+}
+
+} // namespace
+
+class ArtgenOutput : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dataDir = new fs::path(freshFolder("out"));
+        run = new RunResult(runArtgen(quoted(*dataDir), *dataDir));
+        tokens = new std::vector<std::string>;
+        std::ifstream list(*dataDir / "Assets" / "Assets.txt");
+        std::string token;
+        while (list >> token)
+            tokens->push_back(token);
+    }
+
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(*dataDir, ignored);
+        delete dataDir;
+        delete run;
+        delete tokens;
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(run->exitCode, 0) << run->errors;
+        ASSERT_FALSE(tokens->empty());
+    }
+
+    static std::string nameOf(const std::string& token) { return token.substr(token.rfind('\\') + 1); }
+    static fs::path fileOf(const std::string& name, const char* extension) {
+        return *dataDir / "Assets" / (name + extension);
+    }
+    static Picture picture(const std::string& name) { return Picture(fileOf(name, ".png")); }
+    static Description description(const std::string& name) { return readDescription(fileOf(name, ".txt")); }
+    static std::set<std::string> names() {
+        std::set<std::string> all;
+        for (const std::string& t : *tokens)
+            all.insert(nameOf(t));
+        return all;
+    }
+    static bool isBlank(const std::string& name) { return name.ends_with("-alpha"); }
+
+    static fs::path* dataDir;
+    static RunResult* run;
+    static std::vector<std::string>* tokens;
+};
+
+fs::path* ArtgenOutput::dataDir = nullptr;
+RunResult* ArtgenOutput::run = nullptr;
+std::vector<std::string>* ArtgenOutput::tokens = nullptr;
+
+TEST_F(ArtgenOutput, ListsEachImageOnceAsABackslashPathWithoutExtension) {
+    std::set<std::string> seen;
+    for (const std::string& token : *tokens) {
+        SCOPED_TRACE(token);
+        EXPECT_TRUE(token.starts_with("Assets\\"));
+        EXPECT_EQ(token.find('/'), std::string::npos);
+        EXPECT_EQ(nameOf(token).find('.'), std::string::npos);
+        EXPECT_TRUE(seen.insert(nameOf(token)).second) << "listed twice";
+    }
+}
+
+TEST_F(ArtgenOutput, EveryListedImageLoadsAsRgbaAndMatchesItsDescription) {
+    for (const std::string& token : *tokens) {
+        const std::string name = nameOf(token);
+        SCOPED_TRACE(name);
+        // The loader opens the token with backslashes turned into slashes, plus the extension.
+        std::string path = token;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        ASSERT_TRUE(fs::is_regular_file(*dataDir / (path + ".png")));
+        ASSERT_TRUE(fs::is_regular_file(*dataDir / (path + ".txt")));
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        EXPECT_EQ(p.format(), CAIRO_FORMAT_ARGB32);
+        EXPECT_LE(p.width(), 4096);
+        EXPECT_LE(p.height(), 4096);
+        Description d = description(name);
+        ASSERT_TRUE(d.valid);
+        ASSERT_GE(d.rows, 1);
+        ASSERT_GE(d.columns, 1);
+        EXPECT_GE(d.frameCount, 1);
+        EXPECT_LE(d.frameCount, d.rows * d.columns);
+        EXPECT_EQ(static_cast<int>(d.durations.size()), d.frameCount);
+        for (double seconds : d.durations)
+            EXPECT_GT(seconds, 0);
+        EXPECT_EQ(p.width() % d.columns, 0);
+        EXPECT_EQ(p.height() % d.rows, 0);
+    }
+}
+
+struct Expected {
+    std::string name;
+    int frameWidth, frameHeight; // 0: any
+    int frames;                  // 0: any
+    int loops;                   // -1: either
+};
+
+TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
+    std::vector<Expected> table = {
+        {"128x128-alpha", 128, 128, 1, -1},
+        {"128x256-alpha", 128, 256, 1, -1},
+        {"512x512-alpha", 512, 512, 1, -1},
+        {"2048x512-alpha", 2048, 512, 1, -1},
+        {"1280x1280-alpha", 1280, 1280, 1, -1},
+        {"default", 0, 0, 1, -1},
+        {"box_interior", 0, 0, 1, -1},
+        {"zk-splash", 1280, 800, 1, -1},
+        {"Q9-splash", 1280, 800, 1, -1},
+        {"main-menu-bg", 1280, 800, 1, -1},
+        {"options-menu-bg", 1280, 800, 1, -1},
+        {"pause-menu-bg", 1280, 800, 1, -1},
+        {"intro-sky", 0, 0, 0, -1},
+        {"intro-ground", 0, 0, 0, -1},
+        {"intro-wall", 0, 0, 0, -1},
+        {"intro-wall-alt", 0, 0, 0, -1},
+        {"intro-tree", 0, 0, 0, -1},
+        {"intro-tree-alt", 0, 0, 0, -1},
+        {"intro-rock", 0, 0, 0, -1},
+        {"intro-rock-alt", 0, 0, 0, -1},
+        {"intro-lamp", 0, 0, 0, -1},
+        {"telescope", 0, 0, 1, -1},
+        {"telescope-view", 0, 0, 0, -1},
+    };
+    for (const char* button :
+         {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
+          "button-full-screen", "button-mute", "button-back", "button-resume", "button-main-menu"}) {
+        table.push_back({button, 512, 128, 1, -1});
+        table.push_back({std::string(button) + "-hover", 512, 128, 1, -1});
+    }
+    for (const char* side : {"right2", "left2"}) {
+        auto named = [side](const char* sheet) { return std::string(sheet) + "-" + side; };
+        table.push_back({named("player-idle"), playerCellWidth, playerCellHeight, 0, 1});
+        table.push_back({named("player-walk"), playerCellWidth, playerCellHeight, 0, 1});
+        table.push_back({named("player-telescope"), playerCellWidth, playerCellHeight, 0, 0});
+        table.push_back({named("player-aim"), playerCellWidth, playerCellHeight, 75, -1});
+        table.push_back({named("player-put-away"), playerCellWidth, playerCellHeight, 0, 0});
+    }
+    const std::set<std::string> listed = names();
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.name);
+        ASSERT_TRUE(listed.count(e.name));
+        Picture p = picture(e.name);
+        Description d = description(e.name);
+        ASSERT_TRUE(p.loaded() && d.valid);
+        if (e.frameWidth) {
+            EXPECT_EQ(p.width() / d.columns, e.frameWidth);
+        }
+        if (e.frameHeight) {
+            EXPECT_EQ(p.height() / d.rows, e.frameHeight);
+        }
+        if (e.frames) {
+            EXPECT_EQ(d.frameCount, e.frames);
+        }
+        if (e.loops >= 0) {
+            EXPECT_EQ(d.loops != 0, e.loops != 0);
+        }
+    }
+}
+
+TEST_F(ArtgenOutput, BlankTexturesAreFullyTransparentAndSizedByTheirNames) {
+    int blanks = 0;
+    for (const std::string& name : names()) {
+        if (!isBlank(name)) continue;
+        SCOPED_TRACE(name);
+        ++blanks;
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        int w = 0, h = 0;
+        ASSERT_EQ(std::sscanf(name.c_str(), "%dx%d-alpha", &w, &h), 2);
+        EXPECT_EQ(p.width(), w);
+        EXPECT_EQ(p.height(), h);
+        int visible = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                visible += p.at(x, y).a != 0;
+        EXPECT_EQ(visible, 0);
+    }
+    EXPECT_EQ(blanks, 5);
+}
+
+TEST_F(ArtgenOutput, EveryFrameOfEveryOtherImageShowsSomething) {
+    for (const std::string& name : names()) {
+        if (isBlank(name)) continue;
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        Description d = description(name);
+        ASSERT_TRUE(p.loaded() && d.valid);
+        for (int frame = 0; frame < d.frameCount; ++frame) {
+            Cell c = cellOf(p, d, frame);
+            long opaque = 0;
+            for (int y = c.y0; y < c.y0 + c.h; ++y)
+                for (int x = c.x0; x < c.x0 + c.w; ++x)
+                    opaque += p.at(x, y).a >= 200;
+            EXPECT_GE(opaque, static_cast<long>(c.w) * c.h / 50) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(ArtgenOutput, SplashCardsDifferInColourAndLayout) {
+    Picture studio = picture("zk-splash");
+    Picture title = picture("Q9-splash");
+    ASSERT_TRUE(studio.loaded() && title.loaded());
+    int samples = 0, different = 0;
+    double lumaGap = 0;
+    for (int gy = 0; gy < 10; ++gy)
+        for (int gx = 0; gx < 16; ++gx) {
+            int x = 40 + gx * 80, y = 40 + gy * 80;
+            Pixel a = studio.at(x, y), b = title.at(x, y);
+            ++samples;
+            different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 120;
+            lumaGap += std::abs(a.luminance() - b.luminance());
+        }
+    EXPECT_GE(different, samples * 6 / 10);
+    EXPECT_GE(lumaGap / samples, 60);
+}
+
+TEST_F(ArtgenOutput, HoverButtonFacesAreBrighterWithABrightLegibleLabel) {
+    for (const char* button :
+         {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
+          "button-full-screen", "button-mute", "button-back", "button-resume", "button-main-menu"}) {
+        SCOPED_TRACE(button);
+        Picture normal = picture(button);
+        Picture hover = picture(std::string(button) + "-hover");
+        ASSERT_TRUE(normal.loaded() && hover.loaded());
+        auto faceLuma = [](const Picture& p) {
+            double sum = 0;
+            int n = 0;
+            for (int y = 30; y < 98; ++y)
+                for (int x = 30; x < 482; ++x)
+                    if (p.at(x, y).a >= 200) sum += p.at(x, y).luminance(), ++n;
+            return n ? sum / n : 0.0;
+        };
+        EXPECT_GT(faceLuma(hover), faceLuma(normal) + 20);
+        for (const Picture* p : {&normal, &hover}) {
+            // Label: many near-white pixels in the middle band, on a face much darker than the label.
+            int bright = 0;
+            for (int y = 40; y < 90; ++y)
+                for (int x = 100; x < 412; ++x)
+                    bright += p->at(x, y).luminance() > 215;
+            EXPECT_GE(bright, 400);
+            EXPECT_LT(p->at(40, 64).luminance(), 140);
+        }
+    }
+}
+
+// Direction, in degrees counter-clockwise from +x with y up, from the aim pivot to the middle of the
+// telescope's brass in one frame; false when the frame shows too little brass to tell.
+bool telescopeDirection(const Picture& p, const Cell& c, double* degrees, double* centroidY) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = c.y0; y < c.y0 + c.h; ++y)
+        for (int x = c.x0; x < c.x0 + c.w; ++x)
+            if (isBrass(p.at(x, y))) sx += x - c.x0 + 0.5, sy += y - c.y0 + 0.5, ++n;
+    if (n < 150) return false;
+    *centroidY = sy / n;
+    *degrees = std::atan2(-(sy / n - aimPivotY), sx / n - aimPivotX) * 180 / M_PI;
+    return true;
+}
+
+TEST_F(ArtgenOutput, AimFramesPointTheTelescopeAlongTheArcFromTopToBottom) {
+    const double tolerance = 2.5; // degrees: the brass centroid sits slightly off the tube's axis
+    for (bool right : {true, false}) {
+        const std::string name = right ? "player-aim-right2" : "player-aim-left2";
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        Description d = description(name);
+        ASSERT_TRUE(p.loaded() && d.valid);
+        ASSERT_EQ(d.frameCount, 75);
+        double firstY = 0, lastY = 0;
+        for (int f = 0; f < 75; ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            double angle = 0, cy = 0;
+            ASSERT_TRUE(telescopeDirection(p, cellOf(p, d, f), &angle, &cy));
+            if (f == 0) firstY = cy;
+            if (f == 74) lastY = cy;
+            if (right) {
+                // Right arc: 44 degrees down to -89; frame f covers [44 - (f+1) bin, 44 - f bin].
+                EXPECT_GE(angle, 44 - (f + 1) * aimBinDegrees - tolerance);
+                EXPECT_LE(angle, 44 - f * aimBinDegrees + tolerance);
+            } else {
+                // Left arc: 136 degrees round through 180 to 269; frame f covers [136 + f bin, 136 + (f+1)
+                // bin].
+                if (angle < 0) angle += 360;
+                EXPECT_GE(angle, 136 + f * aimBinDegrees - tolerance);
+                EXPECT_LE(angle, 136 + (f + 1) * aimBinDegrees + tolerance);
+            }
+        }
+        EXPECT_LT(firstY, lastY - 50) << "frame 0 must aim high and frame 74 low";
+    }
+}
+
+TEST_F(ArtgenOutput, LeftAnimationsArePixelMirrorsOfRightOnes) {
+    for (const char* sheet : playerSheets) {
+        const std::string right = std::string(sheet) + "-right2", left = std::string(sheet) + "-left2";
+        SCOPED_TRACE(left);
+        Picture r = picture(right), l = picture(left);
+        Description dr = description(right), dl = description(left);
+        ASSERT_TRUE(r.loaded() && l.loaded() && dr.valid && dl.valid);
+        ASSERT_EQ(r.width(), l.width());
+        ASSERT_EQ(r.height(), l.height());
+        EXPECT_EQ(dr.rows, dl.rows);
+        EXPECT_EQ(dr.columns, dl.columns);
+        EXPECT_EQ(dr.loops, dl.loops);
+        EXPECT_EQ(dr.durations, dl.durations);
+        long mismatches = 0;
+        for (int f = 0; f < dr.frameCount; ++f) {
+            Cell c = cellOf(r, dr, f);
+            for (int y = c.y0; y < c.y0 + c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    mismatches += r.raw(c.x0 + x, y) != l.raw(c.x0 + c.w - 1 - x, y);
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+TEST_F(ArtgenOutput, PlayerFeetRestOnOneGroundLineInEveryFrame) {
+    std::map<int, std::string> lowestRows; // lowest visible row -> one frame that has it
+    for (const char* sheet : playerSheets)
+        for (const char* side : {"-right2", "-left2"}) {
+            const std::string name = std::string(sheet) + side;
+            Picture p = picture(name);
+            Description d = description(name);
+            ASSERT_TRUE(p.loaded() && d.valid) << name;
+            for (int f = 0; f < d.frameCount; ++f) {
+                Cell c = cellOf(p, d, f);
+                int lowest = -1;
+                for (int y = c.y0 + c.h - 1; y >= c.y0 && lowest < 0; --y)
+                    for (int x = c.x0; x < c.x0 + c.w; ++x)
+                        if (p.at(x, y).a >= 128) {
+                            lowest = y - c.y0;
+                            break;
+                        }
+                lowestRows[lowest] = name + " frame " + std::to_string(f);
+            }
+        }
+    ASSERT_FALSE(lowestRows.empty());
+    EXPECT_LE(lowestRows.rbegin()->first - lowestRows.begin()->first, 1)
+        << "highest " << lowestRows.begin()->second << ", lowest " << lowestRows.rbegin()->second;
+    EXPECT_GT(lowestRows.begin()->first, playerCellHeight - 20) << "feet near the bottom of the cell";
+}
+
+TEST_F(ArtgenOutput, AltVariantsShowTheSameShapeInAnotherPalette) {
+    const std::pair<const char*, const char*> pairs[] = {{"intro-tree", "intro-tree-alt"},
+                                                         {"intro-rock", "intro-rock-alt"},
+                                                         {"intro-wall", "intro-wall-alt"},
+                                                         {"intro-sky", "telescope-view"}};
+    for (const auto& [plain, alt] : pairs) {
+        SCOPED_TRACE(alt);
+        Picture a = picture(plain), b = picture(alt);
+        ASSERT_TRUE(a.loaded() && b.loaded());
+        ASSERT_EQ(a.width(), b.width());
+        ASSERT_EQ(a.height(), b.height());
+        long both = 0, either = 0;
+        double colourGap = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                Pixel pa = a.at(x, y), pb = b.at(x, y);
+                bool inA = pa.a >= 200, inB = pb.a >= 200;
+                either += inA || inB;
+                if (!(inA && inB)) continue;
+                ++both;
+                colourGap += std::abs(pa.r - pb.r) + std::abs(pa.g - pb.g) + std::abs(pa.b - pb.b);
+            }
+        ASSERT_GT(both, 0);
+        EXPECT_GE(static_cast<double>(both) / either, 0.75) << "the silhouettes should mostly coincide";
+        EXPECT_GE(colourGap / both, 90) << "the palettes should differ clearly";
+    }
+}
+
+TEST_F(ArtgenOutput, ASecondRunWritesIdenticalBytes) {
+    const fs::path again = freshFolder("again");
+    RunResult second = runArtgen(quoted(again), again);
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    std::set<std::string> first, repeat;
+    for (const auto& e : fs::directory_iterator(*dataDir / "Assets"))
+        first.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(again / "Assets"))
+        repeat.insert(e.path().filename().string());
+    EXPECT_EQ(first, repeat);
+    auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const std::string& file : first)
+        EXPECT_TRUE(bytes(*dataDir / "Assets" / file) == bytes(again / "Assets" / file)) << file;
+    std::error_code ignored;
+    fs::remove_all(again, ignored);
+}
+
+TEST(ArtgenCommandLine, FailsWithAMessageWhenTheFolderCannotBeWritten) {
+    const fs::path scratch = freshFolder("blocked");
+    const fs::path blocker = scratch / "blocker";
+    std::ofstream(blocker) << "a file where a folder is needed";
+    RunResult blocked = runArtgen(quoted(blocker / "data"), scratch);
+    EXPECT_NE(blocked.exitCode, 0);
+    EXPECT_NE(blocked.errors.find("artgen:"), std::string::npos) << blocked.errors;
+
+    RunResult bare = runArtgen("", scratch);
+    EXPECT_NE(bare.exitCode, 0);
+    EXPECT_NE(bare.errors.find("usage"), std::string::npos) << bare.errors;
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+}
