@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/Names.h"
+
 SystemManager::SystemManager() { rootMailboxes.emplace(SystemNames::system, &mailbox); }
 
 // Entities that outlive the registry through shared references elsewhere must not report to it.
@@ -116,8 +118,8 @@ void SystemManager::unloadLevel(const std::string& levelName) {
         auto next = std::next(it);
         Entity& entity = *it->second;
         if (entity.levelName == levelName) {
-            entity.mailbox.removeChild("inputC");
-            entity.components.erase("inputC");
+            entity.mailbox.removeChild(ComponentTypes::input);
+            entity.components.erase(ComponentTypes::input);
             removeEntity(it);
         }
         it = next;

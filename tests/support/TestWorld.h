@@ -86,8 +86,11 @@ protected:
         resetGlobals();
     }
 
+public:
     static void writeFile(const std::string& path, const std::string& text);
     static std::string readFile(const std::string& path);
+
+protected:
 
     std::shared_ptr<ProbeC> probe(const std::string& entityName) {
         auto entity = world.findEntity(entityName);

@@ -1,0 +1,55 @@
+#include "app/GLPanel.h"
+
+#include "app/Game.h"
+#include "graphics/GraphicsManager.h"
+
+GLPanel::GLPanel(wxWindow* parent, Game& game_)
+    : wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(1280, 800), wxBORDER_NONE), game(game_) {
+    SetBackgroundColour(*wxBLACK);
+    canvas = new GraphicsManager(this);
+    Bind(wxEVT_KEY_DOWN, &GLPanel::onKeyDown, this);
+    Bind(wxEVT_KEY_UP, &GLPanel::onKeyUp, this);
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MIDDLE_DOWN,
+                      wxEVT_MIDDLE_UP, wxEVT_MOTION, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK})
+        Bind(type, &GLPanel::onMouse, this);
+    Bind(wxEVT_SIZE, &GLPanel::onSize, this);
+}
+
+void GLPanel::onKeyDown(wxKeyEvent& event) {
+    game.onKeyDown(event.GetKeyCode());
+    event.Skip();
+}
+
+void GLPanel::onKeyUp(wxKeyEvent& event) {
+    game.onKeyUp(event.GetKeyCode());
+    event.Skip();
+}
+
+// A double click is a second press for the game; the canvas keeps the keyboard focus on any press.
+void GLPanel::onMouse(wxMouseEvent& event) {
+    const auto x = static_cast<float>(event.GetX());
+    const auto y = static_cast<float>(event.GetY());
+    const auto type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK) {
+        game.onLeftDown(x, y);
+        canvas->SetFocus();
+    } else if (type == wxEVT_LEFT_UP) {
+        game.onLeftUp(x, y);
+    } else if (type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK) {
+        game.onRightDown();
+        canvas->SetFocus();
+    } else if (type == wxEVT_RIGHT_UP) {
+        game.onRightUp();
+    } else if (type == wxEVT_MIDDLE_DOWN) {
+        game.onMiddleDown();
+    } else if (type == wxEVT_MIDDLE_UP) {
+        game.onMiddleUp();
+    } else if (type == wxEVT_MOTION) {
+        game.onMotion(x, y);
+    }
+}
+
+void GLPanel::onSize(wxSizeEvent& event) {
+    canvas->SetSize(event.GetSize());
+    event.Skip();
+}

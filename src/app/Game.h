@@ -1,0 +1,106 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Mailbox.h"
+#include "core/PerformanceCounter.h"
+#include "core/Point.h"
+
+class SystemManager;
+class SystemState;
+class Level;
+class InputManager;
+
+// Key codes the game itself tests (the toolkit's codes: letters are their upper-case ASCII codes).
+namespace Keys {
+inline constexpr int enter = 13;
+inline constexpr int escape = 27;
+inline constexpr int space = 32;
+} // namespace Keys
+
+inline constexpr const char* gameMailboxName = "game";
+inline constexpr const char* mainMenuFile = "main-menu.lvl";
+inline constexpr const char* pauseMenuFile = "pause-menu.lvl";
+inline constexpr const char* configFile = "config.lvl";
+
+// The game: the stack of states, the raw keyboard and mouse state captured from the view, the frame
+// tick and the commands sent to "game". No toolkit type appears here; the window classes feed it events
+// and call tick() from their timer, so all of this runs headless in tests.
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // State stack.
+    void pushState(std::unique_ptr<SystemState> state);
+    void pushState(SystemState* state);
+    void popState();
+    void updateStates();
+    SystemState* topState() const { return stateStack.empty() ? nullptr : stateStack.back().get(); }
+    std::size_t stateCount() const { return stateStack.size(); }
+    SystemState* stateAt(std::size_t index) const { return stateStack[index].get(); }
+
+    // Opens a level file as the playable level, replacing the level on the stack (and what is above it).
+    void openLevel(const std::string& path);
+    std::unique_ptr<Level> makeLevel(const std::string& fileName) const;
+
+    // F2: starts editing the level on top, or stops editing when the editor is on top.
+    void toggleEditing();
+
+    // One frame tick: states, frame time, world step, per-tick input flags, "game" commands.
+    void tick();
+    void processMessages();
+
+    // Input as the view reports it: pixels of the drawn view, origin top left, whatever the view's place
+    // in the frame (the renderer unprojects and aims with these same coordinates).
+    void onKeyDown(int keyCode);
+    void onKeyUp(int keyCode);
+    void onLeftDown(float x, float y);
+    void onLeftUp(float x, float y);
+    void onRightDown();
+    void onRightUp();
+    void onMiddleDown();
+    void onMiddleUp();
+    void onMotion(float x, float y);
+    // Steps 4 and 5 of the tick: triggered keys and one-tick mouse flags go back to false.
+    void clearTickInput();
+
+    bool keyTriggered(int keyCode) const;
+    bool isKeyDown(int keyCode) const;
+    bool isClick(float maxDistance) const;
+    void collectDownKeys(std::vector<int>& codes) const;
+    void collectTriggeredKeys(std::vector<int>& codes) const;
+
+    SystemManager& world() { return *system; }
+    // Replaces the registry (start-up makes a fresh one) and publishes it.
+    void resetWorld();
+
+    // Level factories by file name; a fresh level object is made for every visit.
+    std::map<std::string, std::function<std::unique_ptr<Level>(const std::string&)>> levelsByFile;
+    bool running = true;
+    double frameSeconds = 0.0;
+    std::map<int, bool> keysDown;
+    std::map<int, bool> keysTriggered;
+    bool leftPressed = false, rightPressed = false, middlePressed = false;
+    bool leftDown = false, rightDown = false, middleDown = false;
+    bool leftReleased = false;
+    Point leftPressPos, leftReleasePos, mousePos, mouseDelta;
+    CounterTimer tickClock;
+    Point prevMousePos;
+    Mailbox mailbox;
+    InputManager* inputManager = nullptr;
+    bool stateChanged = false;
+    int topStateKind = 6;
+
+    // Window-level effects of commands, installed by the window classes (empty in headless use).
+    std::function<void()> onQuit;
+
+private:
+    std::unique_ptr<SystemManager> system;
+    std::vector<std::unique_ptr<SystemState>> stateStack;
+};

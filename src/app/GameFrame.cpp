@@ -1,0 +1,87 @@
+#include "app/GameFrame.h"
+
+#include <wx/accel.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "app/GLPanel.h"
+#include "app/Game.h"
+#include "app/ViewLayout.h"
+#include "core/Dispatch.h"
+#include "core/Globals.h"
+#include "core/SystemManager.h"
+#include "graphics/GraphicsManager.h"
+#include "levels/Level.h"
+#include "states/EditState.h"
+
+GameFrame::GameFrame(Game& game_, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, "Ombrisle", wxDefaultPosition, size), game(game_) {
+    SetBackgroundColour(*wxBLACK);
+    sizer = new wxBoxSizer(wxHORIZONTAL);
+    viewArea = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    viewArea->SetBackgroundColour(*wxBLACK);
+    glPanel = new GLPanel(viewArea, game);
+    sizer->Add(viewArea, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    wxAcceleratorEntry keys[] = {
+        {wxACCEL_CTRL, 'O', openId}, {wxACCEL_CTRL, 'S', saveId}, {wxACCEL_NORMAL, WXK_F2, editId},
+        {wxACCEL_NORMAL, WXK_F3, debugId}};
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
+    Bind(wxEVT_MENU, &GameFrame::onCommand, this);
+    viewArea->Bind(wxEVT_SIZE, &GameFrame::onAreaSize, this);
+    Bind(wxEVT_SIZE, &GameFrame::onFrameSize, this);
+}
+
+void GameFrame::layoutView() {
+    const wxSize area = viewArea->GetClientSize();
+    const ViewRect view = fitView(area.GetWidth(), area.GetHeight());
+    glPanel->SetSize(view.x, view.y, view.width, view.height);
+}
+
+void GameFrame::onAreaSize(wxSizeEvent& event) {
+    layoutView();
+    event.Skip();
+}
+
+// The remembered frame size sizes the editor's side panel.
+void GameFrame::onFrameSize(wxSizeEvent& event) {
+    globals().frameWidth = event.GetSize().GetWidth() + 20;
+    globals().frameHeight = event.GetSize().GetHeight() + 100;
+    event.Skip();
+}
+
+void GameFrame::onCommand(wxCommandEvent& event) {
+    switch (event.GetId()) {
+    case openId: openCommand(); break;
+    case saveId: saveCommand(); break;
+    case editId: game.toggleEditing(); break;
+    case debugId: {
+        Dispatch toggle("toggleDebugDraw", "game");
+        toggle.addTarget(SystemNames::graphicsManager);
+        toggle.send();
+        break;
+    }
+    default: event.Skip();
+    }
+}
+
+void GameFrame::openCommand() {
+    wxFileDialog dialog(this, "Select a file", wxGetCwd(), "", "*.*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK) game.openLevel(dialog.GetPath().ToStdString());
+}
+
+// The editor is left while the file is written, so the level's own entities are in the world as
+// edited; afterwards editing resumes.
+void GameFrame::saveCommand() {
+    const bool wasEditing = game.topStateKind == StateKind::edit;
+    if (wasEditing) game.popState();
+    wxFileDialog dialog(this, "Select a file", wxGetCwd(), "", "*.*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() == wxID_OK) {
+        if (!game.world().saveLevel(dialog.GetPath().ToStdString()))
+            wxMessageBox("The level could not be written to " + dialog.GetPath(), "Ombrisle",
+                         wxOK | wxICON_ERROR, this);
+    }
+    if (wasEditing && game.topStateKind == StateKind::level)
+        game.pushState(std::make_unique<EditState>(static_cast<Level*>(game.topState())));
+}

@@ -1,0 +1,91 @@
+#include "app/StartUp.h"
+
+#include "app/Game.h"
+#include "audio/SoundC.h"
+#include "core/ComponentManager.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "graphics/CameraC.h"
+#include "graphics/SpriteC.h"
+#include "graphics/TransformC.h"
+#include "input/FocusC.h"
+#include "input/InputC.h"
+#include "input/InputListener.h"
+#include "input/InputManager.h"
+#include "physics/PhysicsC.h"
+#include "states/MenuState.h"
+#include "states/SplashState.h"
+#include "states/WaitState.h"
+
+namespace {
+template <typename T> std::function<std::unique_ptr<Component>()> maker() {
+    return [] { return std::make_unique<T>(); };
+}
+} // namespace
+
+// Visual components go to the renderer, which accepts nothing else; the others to their systems.
+const std::vector<ComponentType>& componentTypes() {
+    static const std::vector<ComponentType> types = {
+        {ComponentTypes::transform, maker<TransformC>(), SystemNames::componentManager},
+        {ComponentTypes::sprite, maker<SpriteC>(), SystemNames::graphicsManager},
+        {ComponentTypes::sound, maker<SoundC>(), SystemNames::soundManager},
+        {ComponentTypes::camera, maker<CameraC>(), SystemNames::graphicsManager},
+        {ComponentTypes::input, maker<InputC>(), SystemNames::inputManager},
+        {ComponentTypes::focus, maker<FocusC>(), SystemNames::componentManager},
+        {ComponentTypes::physics, maker<PhysicsC>(), SystemNames::physicsManager},
+    };
+    return types;
+}
+
+const std::vector<std::string>& templateNames() {
+    static const std::vector<std::string> names = {
+        "staticE",       "collisionE", "mouseE",    "cameraE", "noisyE",     "textE",
+        "editorE",       "physicsE",   "playerE",   "RETextE", "doorE",      "keyE",
+        "clockE",        "elevatorE",  "conveyerE", "buttonE", "telescopeE", "conveyerCheckerE",
+        "promptE",       "cubicleE",   "tableE",    "dialogE", "wordE",      "swingingDoorE",
+        "controlPanelE", "fadingE"};
+    return names;
+}
+
+void registerWorld(SystemManager& world, const Systems& systems) {
+    for (const auto& type : componentTypes())
+        world.registerPrototype(type.typeName, type.makePrototype());
+
+    const std::pair<const char*, ComponentManager*> named[] = {
+        {SystemNames::graphicsManager, systems.graphics},
+        {SystemNames::soundManager, systems.sound},
+        {SystemNames::componentManager, systems.components},
+        {SystemNames::inputManager, systems.input},
+        {SystemNames::physicsManager, systems.physics}};
+    for (const auto& [name, manager] : named)
+        if (manager != nullptr) manager->registerSystem(name, world);
+    for (ComponentManager* manager : {systems.input, systems.components, systems.physics, systems.sound})
+        if (manager != nullptr) manager->initialize();
+
+    for (const auto& type : componentTypes())
+        world.mapComponentType(type.typeName, type.systemName);
+    for (const auto& name : templateNames())
+        world.loadTemplate(name);
+}
+
+void startUp(Game& game, const Systems& systems) {
+    game.resetWorld();
+    SystemManager& world = game.world();
+    registerWorld(world, systems);
+    world.loadLevel(configFile);
+
+    game.pushState(std::make_unique<MenuState>(mainMenuFile));
+    game.pushState(std::make_unique<SplashState>("Q9-splash.lvl", 2.0));
+    game.pushState(std::make_unique<SplashState>("zk-splash.lvl", 2.0));
+    game.pushState(std::make_unique<WaitState>(0.5f));
+    // Escape pauses a level and resumes it from the pause menu.
+    if (systems.input != nullptr)
+        registerGlobalListener(makeKeyListener(Keys::escape,
+                                               [] {
+                                                   Dispatch pause("pause", gameMailboxName);
+                                                   pause.addTarget(gameMailboxName);
+                                                   pause.send();
+                                               }),
+                               "main");
+    world.registerRoot(gameMailboxName, &game.mailbox);
+}

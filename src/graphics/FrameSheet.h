@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The frame layout of one image, read from its description file (the image's path + ".txt"): white
+// space separated rows, columns, loop flag (non-zero loops), frame count, then one duration in seconds
+// per frame. Frames are numbered row by row from the top-left cell.
+struct FrameSheet {
+    // Bounds past which a description is taken for a mistake rather than art.
+    static constexpr int maxSide = 4096;
+    static constexpr int maxCells = 16384;
+
+    int rows = 0;
+    int columns = 0;
+    bool loops = false;
+    int frameCount = 0;
+    std::vector<double> frameDurations; // frameCount entries, seconds
+
+    // The description, or nothing with a reason in error when a number is missing, negative or absurd,
+    // or when there are more frames than cells.
+    static std::optional<FrameSheet> parse(const std::string& text, std::string& error);
+    static std::optional<FrameSheet> load(const std::string& path, std::string& error);
+
+    // Whether every cell is at least one pixel of an image of this size; the reason in error otherwise.
+    bool fitsImage(int width, int height, std::string& error) const;
+
+    // 8 floats per cell, cells row by row: (u, v) of the top-left, bottom-left, bottom-right and top-right
+    // corners, the order of the unit quad's vertices; v = 0 is the top of the image.
+    std::vector<float> texCoords() const;
+};

@@ -1,0 +1,359 @@
+#include <GL/glew.h>
+
+#include "graphics/GraphicsManager.h"
+
+#include <cstdint>
+#include <iostream>
+
+#include <wx/dcclient.h>
+
+#include "core/Globals.h"
+#include "graphics/AssetList.h"
+#include "graphics/GLPainter.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/ShaderSources.h"
+#include "graphics/TextureLoader.h"
+#include "graphics/ViewGeometry.h"
+
+namespace {
+// Double-buffered RGBA with a depth buffer: without a depth request GLX may hand out a visual without one.
+wxGLAttributes displayAttributes() {
+    wxGLAttributes attributes;
+    attributes.PlatformDefaults().RGBA().DoubleBuffer().Depth(16).EndList();
+    return attributes;
+}
+
+// Top left, bottom left, bottom right, top right: the order of each frame's texture coordinates.
+constexpr float unitQuad[12] = {-1, 1, 0, -1, -1, 0, 1, -1, 0, 1, 1, 0};
+constexpr GLubyte quadIndices[4] = {0, 1, 2, 3};
+constexpr std::uintptr_t bytesPerFrame = 8 * sizeof(float);
+
+// The word "LOAD" in block letters of 40-pixel strokes, filling x -25..675 and y -100..100.
+struct Block {
+    float left, bottom, right, top;
+};
+constexpr Block loadLetters[] = {
+    {-25, -100, 15, 100},  {-25, -100, 120, -60},                                               // L
+    {160, -100, 200, 100}, {265, -100, 305, 100}, {160, 60, 305, 100},   {160, -100, 305, -60}, // O
+    {345, -100, 385, 100}, {450, -100, 490, 100}, {345, 60, 490, 100},   {345, -20, 490, 20},   // A
+    {530, -100, 570, 100}, {530, 60, 635, 100},   {530, -100, 635, -60}, {635, -60, 675, 60},   // D
+};
+constexpr Block spinnerSquare = {-50, -50, 50, 50};
+
+void drawBlocks(const Block* blocks, std::size_t count) {
+    glBegin(GL_QUADS);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Block& b = blocks[i];
+        glVertex2f(b.left, b.top);
+        glVertex2f(b.left, b.bottom);
+        glVertex2f(b.right, b.bottom);
+        glVertex2f(b.right, b.top);
+    }
+    glEnd();
+}
+
+GLuint compileShader(GLenum type, const std::string& source, const char* file) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled && !source.empty()) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::cerr << file << ": " << log << std::endl;
+    }
+    return shader;
+}
+
+GLuint linkProgram(GLuint vertex, GLuint fragment) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    return program;
+}
+
+void setUniform(const char* name, int value) {
+    glUniform1i(glGetUniformLocation(graphicsState().currentProgram, name), value);
+}
+void setUniform(const char* name, float value) {
+    glUniform1f(glGetUniformLocation(graphicsState().currentProgram, name), value);
+}
+void setUniform(const char* name, const float (&value)[2]) {
+    glUniform2f(glGetUniformLocation(graphicsState().currentProgram, name), value[0], value[1]);
+}
+} // namespace
+
+GraphicsManager::GraphicsManager(wxWindow* parent)
+    : wxGLCanvas(parent, displayAttributes(), wxID_ANY, wxPoint(0, 0), wxSize(1280, 800), 0, "GLCanvas") {
+    Bind(wxEVT_SIZE, &GraphicsManager::onSize, this);
+    Bind(wxEVT_PAINT, &GraphicsManager::onPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {}); // the canvas paints every pixel itself
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
+                      wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_RIGHT_DCLICK, wxEVT_MOTION,
+                      wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_MOUSEWHEEL})
+        Bind(type, &GraphicsManager::forwardToParent, this);
+    Bind(wxEVT_KEY_DOWN, &GraphicsManager::forwardToParent, this);
+    Bind(wxEVT_KEY_UP, &GraphicsManager::forwardToParent, this);
+}
+
+GraphicsManager::~GraphicsManager() {
+    if (context && SetCurrent(*context)) releaseGL();
+    if (globals().graphics == this) globals().graphics = nullptr;
+}
+
+void GraphicsManager::forwardToParent(wxEvent& event) {
+    if (wxWindow* parent = GetParent()) parent->GetEventHandler()->ProcessEvent(event);
+}
+
+bool GraphicsManager::makeCurrent() {
+    if (!IsShownOnScreen()) return false;
+    if (!context) {
+        context = std::make_unique<wxGLContext>(this);
+        if (!context->IsOK()) {
+            context.reset();
+            return false;
+        }
+    }
+    return SetCurrent(*context);
+}
+
+void GraphicsManager::initialize() {
+    if (!initialised && makeCurrent()) setUpGL();
+}
+
+void GraphicsManager::update() {
+    drawFrame(FrameInputs::fromGame());
+}
+
+// A skipped frame (no camera, a pending GL error) is not swapped, but its debug shapes are dropped all
+// the same so that they never pile up.
+void GraphicsManager::drawFrame(const FrameInputs& inputs) {
+    DebugQueue& debug = graphicsState().debug;
+    if (!makeCurrent()) {
+        debug.clear();
+        return;
+    }
+    if (!initialised) setUpGL();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    bool pendingError = false;
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i)
+        pendingError = true;
+    if (pendingError || !walkFrame(inputs)) {
+        debug.clear();
+        return;
+    }
+    useProgram(graphicsState().geometryProgram);
+    GLPainter painter;
+    debug.drawAndClear(&painter);
+    present();
+}
+
+void GraphicsManager::present() {
+    glFlush();
+    SwapBuffers();
+}
+
+void GraphicsManager::useProgram(unsigned program) {
+    glUseProgram(program);
+    graphicsState().currentProgram = program;
+}
+
+void GraphicsManager::beginQuads(const Matrix4& cameraView) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(cameraView.data());
+    glColor4f(1, 1, 1, 1);
+}
+
+void GraphicsManager::drawQuad(const QuadDraw& draw) {
+    const GraphicsState& state = graphicsState();
+    useProgram(draw.program == SpriteProgram::telescope ? state.telescopeProgram : state.spriteProgram);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixf(draw.model.data());
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, draw.secondary->glTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, draw.primary->glTexture);
+
+    setUniform("tex", 0);
+    setUniform("tex1", 1);
+    setUniform("opacity", draw.opacity);
+    if (draw.telescope != nullptr) {
+        setUniform("playerPos", draw.telescope->playerPos);
+        setUniform("PtoM", draw.telescope->PtoM);
+        setUniform("angle", draw.telescope->angle);
+        setUniform("horizAngle", draw.telescope->horizAngle);
+        setUniform("texSizeX", draw.primary->frameWidth);
+        setUniform("texSizeY", draw.primary->imageHeight);
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, state.quadBuffer);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, draw.primary->texCoordBuffer);
+    glClientActiveTexture(GL_TEXTURE0);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0,
+                      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(draw.frame) * bytesPerFrame));
+    glDrawElements(GL_QUADS, 4, GL_UNSIGNED_BYTE, quadIndices);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glPopClientAttrib();
+    glPopMatrix();
+}
+
+// Everything is built again from nothing: after a resize the old programs, buffer and textures are
+// deleted first, so repeated resizes do not leak GL objects.
+void GraphicsManager::setUpGL() {
+    initialised = true;
+    releaseGL();
+    screenWidth = screenSize->width;
+    screenHeight = static_cast<int>(screenWidth * 0.625);
+    screenSize->height = screenHeight;
+
+    const ViewGeometry view{screenWidth, screenHeight};
+    glViewport(0, 0, screenWidth, screenHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(view.projection().data());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(Matrix4::lookAt(Point(0, 0, 0.2f), Point(0, 0, 0), Point(0, 1, 0, 0)).data());
+
+    glEnable(GL_POINT_SMOOTH);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_NOTEQUAL, 0.0f);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glShadeModel(GL_SMOOTH);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClearColor(0, 0, 0, 0);
+    glLineWidth(1.0f);
+    glPointSize(3.0f);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+
+    // On an EGL-backed canvas glewInit reports that there is no GLX display after it has loaded the GL
+    // entry points, which is all the renderer needs.
+    glewInit();
+    loadShaders();
+
+    GraphicsState& state = graphicsState();
+    glGenBuffers(1, &state.quadBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, state.quadBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof unitQuad, unitQuad, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    loadAssets();
+    glClearColor(0, 0, 0, 1);
+}
+
+void GraphicsManager::releaseTextures() {
+    for (auto& [name, texture] : textures)
+        TextureLoader::release(*texture);
+    textures.clear();
+}
+
+void GraphicsManager::releaseGL() {
+    releaseTextures();
+    GraphicsState& state = graphicsState();
+    if (glDeleteProgram != nullptr) {
+        for (unsigned* program : {&state.spriteProgram, &state.geometryProgram, &state.telescopeProgram}) {
+            if (*program != 0) glDeleteProgram(*program);
+            *program = 0;
+        }
+        if (state.quadBuffer != 0) glDeleteBuffers(1, &state.quadBuffer);
+    }
+    state.quadBuffer = 0;
+    state.currentProgram = 0;
+}
+
+void GraphicsManager::loadShaders() {
+    const ShaderSources read = ShaderSources::read();
+    const auto& files = ShaderSources::files;
+    const GLuint vertex = compileShader(GL_VERTEX_SHADER, read.sources[ShaderSources::transformVert],
+                                        files[ShaderSources::transformVert]);
+    const GLuint fragment = compileShader(GL_FRAGMENT_SHADER, read.sources[ShaderSources::fragmentFrag],
+                                          files[ShaderSources::fragmentFrag]);
+    const GLuint geometry = compileShader(GL_FRAGMENT_SHADER, read.sources[ShaderSources::geometryFrag],
+                                          files[ShaderSources::geometryFrag]);
+    const GLuint telescope = compileShader(GL_FRAGMENT_SHADER, read.sources[ShaderSources::telescopeFrag],
+                                           files[ShaderSources::telescopeFrag]);
+    GraphicsState& state = graphicsState();
+    state.spriteProgram = linkProgram(vertex, fragment);
+    state.geometryProgram = linkProgram(vertex, geometry);
+    state.telescopeProgram = linkProgram(vertex, telescope);
+    // The programs keep the shaders they were linked with; these names are no longer needed.
+    for (GLuint shader : {vertex, fragment, geometry, telescope})
+        glDeleteShader(shader);
+}
+
+void GraphicsManager::loadAssets() {
+    for (const AssetEntry& entry : AssetList::read())
+        loadTexture(entry);
+}
+
+void GraphicsManager::loadTexture(const AssetEntry& entry) {
+    auto texture = TextureLoader::load(entry);
+    if (!texture) return;
+    if (auto replaced = putTexture(entry.name, std::move(texture))) TextureLoader::release(*replaced);
+    drawLoadingScreen();
+}
+
+void GraphicsManager::drawLoadingScreen() {
+    if (!makeCurrent()) return;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GraphicsState& state = graphicsState();
+    useProgram(state.geometryProgram);
+    const auto width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadMatrixf(Matrix4::ortho(0, width, 0, height, -1, 1).data());
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadMatrixf(Matrix4::translation(width * 0.25f, height * 0.5f, 0).data());
+    state.spinnerAngle += 5.0f;
+    glColor4f(1, 1, 1, 1);
+    drawBlocks(loadLetters, std::size(loadLetters));
+
+    const Matrix4 spinner = Matrix4::translation(width * 0.125f, height * 0.5f, 0) *
+                            Matrix4::rotation(state.spinnerAngle, 0, 0, -1);
+    glLoadMatrixf(spinner.data());
+    state.spinnerAngle += 5.0f;
+    drawBlocks(&spinnerSquare, 1);
+
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    present();
+}
+
+// The drawing size follows the canvas: width x width * 0.625, the canvas itself is kept at that shape,
+// and the next frame sets everything up again for it. The size commands of the menus come through here
+// too, with the size they want.
+void GraphicsManager::onSize(wxSizeEvent& event) {
+    event.Skip();
+    const int width = event.GetSize().GetWidth();
+    if (width < 2) return; // a window not laid out yet
+    const int height = width * 10 / 16;
+    if (context && IsShownOnScreen()) SetCurrent(*context);
+    if (width != screenSize->width || width != screenWidth) {
+        screenSize->width = width;
+        screenSize->height = static_cast<int>(width * 0.625);
+        initialised = false;
+    }
+    if (GetSize() != wxSize(width, height)) SetSize(wxSize(width, height));
+}
+
+// A repaint between ticks shows the world as it is: no time passes in it.
+void GraphicsManager::onPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    FrameInputs inputs = FrameInputs::fromGame();
+    inputs.frameSeconds = 0.0;
+    drawFrame(inputs);
+}

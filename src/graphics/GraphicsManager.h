@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <wx/glcanvas.h>
+
+#include "graphics/VisualManager.h"
+
+struct AssetEntry;
+
+// The renderer: the game window's OpenGL canvas and the manager of the visual components. It owns all
+// GL state (three shader programs, the unit quad, the texture table loaded from "Assets/Assets.txt")
+// and draws one frame per world step: the camera's view of the visible sprites back to front, then the
+// queued debug shapes. It takes "switchDebugDraw" and "toggleDebugDraw". Key and mouse events go on to
+// the parent window, where the game's input is captured.
+//
+// GL is touched only once the canvas is on screen: set-up runs in the first frame and again after every
+// resize, which adopts the canvas's new size as the drawing size (width x width * 0.625).
+class GraphicsManager : public wxGLCanvas, public VisualManager {
+public:
+    explicit GraphicsManager(wxWindow* parent);
+    ~GraphicsManager() override;
+
+    void initialize() override;
+    // Draws one frame with the game's values of this tick.
+    void update() override;
+    void drawFrame(const FrameInputs& inputs);
+
+    // False at construction and after every resize; the next frame then sets everything up again. The
+    // window-size commands clear it too.
+    bool initialised = false;
+
+protected:
+    // The last step of a drawn frame and of each loading screen. Tests read the back buffer here.
+    virtual void present();
+    void drawQuad(const QuadDraw& draw) override;
+    void beginQuads(const Matrix4& cameraView) override;
+
+private:
+    bool makeCurrent();
+    void setUpGL();
+    void releaseGL();
+    void releaseTextures();
+    void loadShaders();
+    void loadAssets();
+    void loadTexture(const AssetEntry& entry);
+    void drawLoadingScreen();
+    void useProgram(unsigned program);
+
+    void onSize(wxSizeEvent& event);
+    void onPaint(wxPaintEvent& event);
+    void forwardToParent(wxEvent& event);
+
+    std::unique_ptr<wxGLContext> context;
+};

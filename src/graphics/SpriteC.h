@@ -1,0 +1,57 @@
+#pragma once
+#include <list>
+#include <memory>
+#include <string>
+
+#include "graphics/Quad.h"
+#include "graphics/VisualC.h"
+
+class TransformC;
+class VisualManager;
+
+// What makes an entity visible: a list of textured quads placed relative to the entity's transform.
+// The renderer draws and runs visible sprites in its frame pass and advances their animations; gameplay
+// switches what a sprite shows by texture name (setTexture, rotateQuad) and waits for animations
+// (isAtLastFrame); the telescope cycles the textures of a clicked sprite.
+class SpriteC : public VisualC {
+public:
+    static constexpr const char* mouseEntityName = "mouseE";
+    static constexpr const char* mouseTextureName = "box_interior";
+
+    SpriteC(); // one default quad
+
+    void update() override;
+    void initialize() override;
+    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
+    unsigned version() const override { return 6; }
+    void write(OSO& out) const override;
+    void read(ISO& in, unsigned version) override;
+    void buildEditor(EditPanel* page, wxTreebook* book) override;
+    int kind() const override { return VisualKind::sprite; }
+
+    // Shows texture name from its first frame on the first quad (made if missing).
+    void setTexture(const std::string& name);
+    // Whether the first quad showing name has reached the last frame of that texture; false when no quad
+    // shows it or the renderer has no such texture.
+    bool isAtLastFrame(const std::string& name) const;
+    bool showsTexture(const std::string& name) const;
+    // Turns the first quad showing name by angle degrees about its own (0, 0, -1) axis.
+    bool rotateQuad(const std::string& name, float angle);
+    void addQuad();
+
+    // The entity's transform position, (0, 0, 0, 1) without a transform: the depth key of the draw order.
+    Point position() const;
+    // The renderer whose texture table names refer to: the "graphicsManager" of the entity's registry.
+    VisualManager* renderer() const;
+
+    float rotationX = 0.0f; // degrees about (1, 0, 0)
+    float rotationY = 0.0f; // degrees about (0, 1, 0)
+    float rotationZ = 0.0f; // degrees about (0, 0, -1)
+    std::list<Quad> quads;  // a list, so that editors bound to a quad stay valid when quads are added
+    std::weak_ptr<TransformC> transform;
+    bool visible = true;
+    float opacity = 1.0f;
+
+private:
+    bool readQuad(ISO& in, unsigned version);
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+// One loaded image in the renderer's table, with its frame sheet. The GL names belong to the record
+// and are deleted when the renderer releases it.
+struct Texture {
+    unsigned glTexture = 0;      // the RGBA image
+    unsigned texCoordBuffer = 0; // 8 floats per cell, cells row by row
+    bool loops = false;          // after the last frame the animation starts again at frame 0
+    int frameCount = 0;
+    std::vector<double> frameDurations; // seconds, frameCount entries
+    float frameWidth = 0.0f;            // pixels: image width / columns (integer division)
+    float imageHeight = 0.0f;           // pixels, the whole image
+    int rows = 0;
+    int columns = 0;
+
+    // The height of one frame in pixels.
+    float frameHeight() const { return rows > 0 ? imageHeight / static_cast<float>(rows) : 0.0f; }
+};

@@ -1,0 +1,90 @@
+#pragma once
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/ComponentManager.h"
+#include "core/Point.h"
+#include "graphics/FrameInputs.h"
+#include "graphics/Matrix4.h"
+#include "graphics/QuadDraw.h"
+#include "graphics/Texture.h"
+
+class CameraC;
+class SpriteC;
+class VisualC;
+
+namespace GraphicsMessages {
+inline constexpr const char* switchDebugDraw = "switchDebugDraw"; // one bool: debug drawing on or off
+inline constexpr const char* toggleDebugDraw = "toggleDebugDraw";
+} // namespace GraphicsMessages
+
+// The drawing size: width and height in pixels, the height always width * 0.625.
+struct ScreenSize {
+    int width = 1280;
+    int height = 800;
+};
+
+// The renderer's manager side, everything of it that needs no GL: the draw list of sprites kept in
+// depth order, the texture table, the camera, the debug messages and the walk of the frame pass. The
+// GL canvas (GraphicsManager) derives from it and turns each QuadDraw into GL calls; tests use it as is.
+//
+// Visual components are not put in the base class's update list: sprites are run by the frame pass,
+// and only while visible.
+class VisualManager : public ComponentManager {
+public:
+    VisualManager();
+
+    // By kind: sprites wait in pendingSprites until the next frame, texts are listed, a camera replaces
+    // the current one; anything else is ignored.
+    void addComponent(const std::shared_ptr<Component>& component) override;
+    // Drops the first sprite and the first text of that entity; "thecamera" also clears the camera.
+    void removeComponents(const std::string& entityName) override;
+    void processMessages() override;
+
+    // The walk of one frame (camera update, depth order, running and drawing the visible sprites).
+    // False, with nothing run or drawn, when there is no live camera.
+    bool walkFrame(const FrameInputs& inputs);
+
+    // Debug shapes, queued only while debug drawing is on.
+    void debugLine(const Point& from, const Point& to, const Point& colour);
+    void debugBox(float width, float height, float depth, const Point& centre, const Point& colour);
+    void debugDot(const Point& position, const Point& colour);
+
+    // The point on the near plane under window pixel (x, y), origin top left; (0, 0, 0, 1) without a
+    // live camera.
+    Point screenToWorld(float x, float y);
+
+    const Texture* findTexture(const std::string& name) const;
+    // Enters texture under name and returns the record it replaces (null if none), for its GL release.
+    std::unique_ptr<Texture> putTexture(const std::string& name, std::unique_ptr<Texture> texture);
+    std::size_t textureCount() const { return textures.size(); }
+    std::shared_ptr<CameraC> liveCamera() const { return camera.lock(); }
+
+    std::size_t visualCount() const { return visuals.size(); }
+    std::size_t pendingCount() const { return pendingSprites.size(); }
+    std::size_t textCount() const { return texts.size(); }
+    // The live sprites of the draw list, in draw order.
+    std::vector<std::shared_ptr<SpriteC>> drawOrder() const;
+
+    std::unique_ptr<ScreenSize> screenSize;
+    int screenWidth = 1280; // the viewport set up from screenSize
+    int screenHeight = 800;
+
+protected:
+    // Called once per frame before the first quad, with the camera view in place of the model-view.
+    virtual void beginQuads(const Matrix4& cameraView) { (void)cameraView; }
+    virtual void drawQuad(const QuadDraw& draw) { (void)draw; }
+
+    // Sorts pending sprites into the draw list, then re-sorts the list: ascending z, stable, so sprites
+    // of equal depth keep the order they were added in. Expired entries are dropped.
+    void orderVisuals();
+    void drawSprite(SpriteC& sprite, const FrameInputs& inputs);
+
+    std::list<std::weak_ptr<SpriteC>> visuals;
+    std::list<std::weak_ptr<SpriteC>> pendingSprites;
+    std::list<std::weak_ptr<VisualC>> texts;
+    std::map<std::string, std::unique_ptr<Texture>> textures;
+    std::weak_ptr<CameraC> camera;
+};

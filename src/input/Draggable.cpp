@@ -1,0 +1,3 @@
+#include "input/Draggable.h"
+
+Draggable::~Draggable() = default;

@@ -1,0 +1,3 @@
+#include "input/InputEvent.h"
+
+InputEvent::~InputEvent() = default;

@@ -1,0 +1,12 @@
+#include "input/InputState.h"
+
+#include "input/Focus.h"
+
+InputState& inputState() {
+    static InputState state;
+    return state;
+}
+
+void resetInputState() {
+    inputState() = InputState();
+}

@@ -1,0 +1,3 @@
+#include "input/PointerFollower.h"
+
+PointerFollower::~PointerFollower() = default;

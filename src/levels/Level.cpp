@@ -1,0 +1,48 @@
+#include "levels/Level.h"
+
+#include "core/Names.h"
+#include "core/SystemManager.h"
+
+void Level::sleepEditorComponents() {
+    system->sleepType(modeChangeReason, ComponentTypes::editor);
+    system->sleepType(modeChangeReason, ComponentTypes::drag);
+}
+
+void Level::wakeEditorComponents() {
+    system->wakeType(modeChangeReason, ComponentTypes::drag);
+    system->wakeType(modeChangeReason, ComponentTypes::editor);
+}
+
+void Level::enter() {
+    sleepEditorComponents();
+    if (!steps.empty()) steps.front()->start();
+}
+
+// A finished step is removed in the tick after it finished; the step behind it starts then and is
+// updated from the following tick on.
+void Level::update() {
+    sleepEditorComponents();
+    if (steps.empty()) return;
+    if (steps.front()->finished) {
+        steps.front()->finish();
+        steps.pop_front();
+        if (!steps.empty()) steps.front()->start();
+        return;
+    }
+    steps.front()->update();
+}
+
+void Level::covered() {
+    wakeEditorComponents();
+    snapshot.clear();
+    system->writeSnapshot(snapshot);
+    system->unloadLevel(levelFile);
+}
+
+void Level::uncovered() {
+    sleepEditorComponents();
+    VirtualFile restored = snapshot;
+    system->readSnapshot(restored);
+}
+
+void Level::exit() { wakeEditorComponents(); }

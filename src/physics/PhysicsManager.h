@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ComponentManager.h"
+#include "core/Point.h"
+#include "physics/CollisionModel.h"
+#include "physics/Contact.h"
+
+class PhysicsC;
+class TransformC;
+
+// The system "physicsManager": the whole physics of one world step. It empties every body's contacts,
+// runs the bodies as components, tests every pair of models of different bodies with the pair test for
+// their kinds, records each contact in both bodies, removes from each body's motion what runs into what
+// it touches, and moves the bodies' transforms over the frame time. No broad phase and no gravity:
+// bodies move only by velocity, per-frame move requests, forces and damping. Takes no messages.
+class PhysicsManager : public ComponentManager {
+public:
+    // A pair test as the table holds it: first model (the lower kind), its body's position, second model,
+    // its body's position, the two entity names, the frame time in seconds, the record to fill.
+    using PairTest = void (*)(const CollisionModel& first, const Point& firstPosition,
+                              const CollisionModel& second, const Point& secondPosition,
+                              const std::string& firstName, const std::string& secondName,
+                              double frameSeconds, Contact& contact);
+
+    // The pair table is filled here already, so a step before initialize is sound.
+    PhysicsManager();
+    ~PhysicsManager() override;
+
+    void initialize() override;
+    // One step over the game's frameSeconds (0 without a game).
+    void update() override;
+    // Bodies are kept in registration order; anything that is not a PhysicsC is ignored.
+    void addComponent(const std::shared_ptr<Component>& component) override;
+    // Drops the first live body of that entity (the entry is emptied, and erased by the next step).
+    void removeComponents(const std::string& entityName) override;
+
+    // The step over dt seconds.
+    void step(double frameSeconds);
+
+    // Indexed [kind of first model][kind of second model]; the step uses only first kind <= second kind.
+    PairTest pairTests[ModelKinds::count][ModelKinds::count];
+    std::vector<std::weak_ptr<PhysicsC>> bodies;
+
+protected:
+    // Where the step's debug shapes go: the renderer when there is one. Tests listen here.
+    virtual void debugLine(const Point& from, const Point& to, const Point& colour);
+    virtual void debugBox(float width, float height, float depth, const Point& centre, const Point& colour);
+
+private:
+    // A body as one step sees it. Holding the body and its transform for the step keeps both alive even if
+    // their entity is removed meanwhile, and lets the pair loop read positions and names without locking
+    // weak references for every pair.
+    struct StepBody {
+        std::shared_ptr<PhysicsC> body;
+        std::shared_ptr<TransformC> transform; // empty: the body sits at the origin and is never moved
+        std::string name;
+        Point position() const;
+    };
+
+    void fillPairTests();
+    void takeLiveBodies();
+    void testBody(std::size_t index, double frameSeconds);
+    void testModelAgainstLaterBodies(std::size_t index, const CollisionModel& model, double frameSeconds);
+    void testPair(const StepBody& sideA, const CollisionModel& modelA, const StepBody& sideB,
+                  const CollisionModel& modelB, double frameSeconds);
+    void drawModel(const StepBody& side, const CollisionModel& model);
+    static void respond(PhysicsC& body);
+    static void integrate(PhysicsC& body, TransformC& transform, double frameSeconds);
+
+    std::vector<StepBody> stepBodies; // the live bodies of the running step, in list order
+    Contact scratch;                  // the one record every pair test of a step fills
+};

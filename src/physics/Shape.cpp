@@ -1,0 +1,3 @@
+#include "physics/Shape.h"
+
+Shape::~Shape() = default;

@@ -1,0 +1,43 @@
+#include "states/EditState.h"
+
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "levels/Level.h"
+#include "physics/PhysicsC.h"
+
+namespace {
+// The editor's camera passes through everything while the level is edited.
+void makeCameraGhost(SystemManager& system) {
+    auto camera = system.findEntity(WellKnown::camera);
+    if (!camera) return;
+    if (auto body = camera->getComponent<PhysicsC>(ComponentTypes::physics)) body->ghost = true;
+}
+} // namespace
+
+void EditState::holdModes() {
+    system->wakeEntity(modeChangeReason, WellKnown::camera);
+    system->sleepType(modeChangeReason, ComponentTypes::button);
+}
+
+// The level below covered itself by saving its entities into its snapshot and removing them; reading
+// a copy of that snapshot brings them back, so the editor selects and changes the level's own entities.
+void EditState::enter() {
+    holdModes();
+    if (level != nullptr) {
+        VirtualFile copy = level->snapshot;
+        system->readSnapshot(copy);
+    }
+    makeCameraGhost(*system);
+}
+
+void EditState::update() { holdModes(); }
+
+// The world as edited becomes the level's snapshot, which the level restores when it is uncovered.
+void EditState::exit() {
+    system->wakeType(modeChangeReason, ComponentTypes::physics);
+    system->wakeType(modeChangeReason, ComponentTypes::button);
+    makeCameraGhost(*system);
+    if (level == nullptr) return;
+    level->snapshot.clear();
+    system->writeSnapshot(level->snapshot);
+}

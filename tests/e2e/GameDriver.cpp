@@ -1,0 +1,188 @@
+#include "GameDriver.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+int Rgb::distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+
+Rgb Screenshot::mean(int x, int y, int radius) const {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int yy = std::max(0, y - radius); yy <= std::min(height - 1, y + radius); ++yy) {
+        for (int xx = std::max(0, x - radius); xx <= std::min(width - 1, x + radius); ++xx) {
+            Rgb p = at(xx, yy);
+            r += p.r;
+            g += p.g;
+            b += p.b;
+            ++n;
+        }
+    }
+    if (n == 0) return {};
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+double Screenshot::changedShare(const Screenshot& other, int x0, int y0, int x1, int y1, int tolerance) const {
+    long changed = 0, total = 0;
+    for (int y = y0; y < y1; y += 2) {
+        for (int x = x0; x < x1; x += 2) {
+            if (x >= width || y >= height || x >= other.width || y >= other.height) continue;
+            ++total;
+            if (at(x, y).distance(other.at(x, y)) > tolerance) ++changed;
+        }
+    }
+    return total == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(total);
+}
+
+bool Screenshot::savePng(const std::string& path) const {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            Rgb p = at(x, y);
+            row[x] = (static_cast<std::uint32_t>(p.r) << 16) | (static_cast<std::uint32_t>(p.g) << 8) |
+                     static_cast<std::uint32_t>(p.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+std::string screenshotFolder() {
+    const char* configured = std::getenv("OMBRISLE_SCREENSHOTS");
+    std::string folder = configured != nullptr ? configured : "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+GameDriver::GameDriver(std::string launcher_) : launcher(std::move(launcher_)) {}
+
+GameDriver::~GameDriver() { kill(); }
+
+bool GameDriver::start() {
+    pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        setpgid(0, 0);
+        execl("/bin/sh", "sh", "-c", ("exec " + launcher + " >game-output.log 2>&1").c_str(), nullptr);
+        _exit(127);
+    }
+    return true;
+}
+
+bool GameDriver::running() {
+    if (pid <= 0 || ended) return false;
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) ended = true;
+    return !ended;
+}
+
+std::optional<int> GameDriver::waitForExit(std::chrono::milliseconds timeout) {
+    auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!running()) {
+            if (pid <= 0) return std::nullopt;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+}
+
+void GameDriver::kill() {
+    if (pid > 0 && running()) {
+        ::kill(-pid, SIGTERM);
+        if (!waitForExit(std::chrono::seconds(5))) {
+            ::kill(-pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+    }
+    ended = true;
+}
+
+Screenshot GameDriver::screenshot() const {
+    Screenshot shot;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return shot;
+    Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image != nullptr) {
+        shot.width = attributes.width;
+        shot.height = attributes.height;
+        shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                unsigned long p = XGetPixel(image, x, y);
+                shot.pixels[static_cast<std::size_t>(y) * shot.width + x] = {
+                    static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return shot;
+}
+
+bool GameDriver::waitFor(const std::function<bool(const Screenshot&)>& predicate, std::chrono::milliseconds timeout,
+                         Screenshot* last) const {
+    auto until = std::chrono::steady_clock::now() + timeout;
+    do {
+        Screenshot shot = screenshot();
+        bool holds = shot.width > 0 && predicate(shot);
+        if (last != nullptr) *last = std::move(shot);
+        if (holds) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
+namespace {
+int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+} // namespace
+
+unsigned long GameDriver::window() const {
+    FILE* out = popen("xdotool search --onlyvisible --name '^Ombrisle$' 2>/dev/null | head -n 1", "r");
+    if (out == nullptr) return 0;
+    unsigned long id = 0;
+    if (std::fscanf(out, "%lu", &id) != 1) id = 0;
+    pclose(out);
+    return id;
+}
+
+// Keys go to the focused window; the game's view takes the focus when it starts and on every click.
+void GameDriver::key(const std::string& keyName) const { run("xdotool key --delay 30 " + keyName); }
+void GameDriver::keyDown(const std::string& keyName) const { run("xdotool keydown " + keyName); }
+void GameDriver::keyUp(const std::string& keyName) const { run("xdotool keyup " + keyName); }
+void GameDriver::moveTo(int x, int y) const {
+    run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
+}
+void GameDriver::click(int x, int y, int button) const {
+    moveTo(x, y);
+    run("xdotool mousedown " + std::to_string(button));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    run("xdotool mouseup " + std::to_string(button));
+}
+
+bool GameDriver::resizeWindow(int width, int height) const {
+    unsigned long id = window();
+    if (id == 0) return false;
+    return run("xdotool windowsize " + std::to_string(id) + " " + std::to_string(width) + " " +
+               std::to_string(height)) == 0;
+}
+
+void GameDriver::keep(const Screenshot& shot, const std::string& name) const {
+    shot.savePng(screenshotFolder() + "/" + name + ".png");
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Drives the built game as a player would: starts it on the test's X server, looks at the screen
+// through the X server, and sends keys and clicks with xdotool. Assertions are made on what the screen
+// and the process show, never on the game's internal state.
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    int distance(const Rgb& other) const;
+};
+
+// One screenshot of the whole X screen.
+class Screenshot {
+public:
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;
+
+    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    // Mean colour of a square of side 2 * radius + 1 around (x, y), clipped to the screen.
+    Rgb mean(int x, int y, int radius = 3) const;
+    // How many of the sampled pixels of a rectangle differ from another screenshot by more than tolerance.
+    double changedShare(const Screenshot& other, int x0, int y0, int x1, int y1, int tolerance = 30) const;
+    bool savePng(const std::string& path) const;
+};
+
+class GameDriver {
+public:
+    // The command that starts the game: the launcher of the build tree or of an installed prefix.
+    explicit GameDriver(std::string launcher);
+    ~GameDriver();
+
+    bool start();
+    bool running();
+    // Waits for the process to end; the exit status, or nothing if it did not end in time.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    void kill();
+
+    Screenshot screenshot() const;
+    // Polls screenshots until the predicate holds; false after the timeout. The last one is kept.
+    bool waitFor(const std::function<bool(const Screenshot&)>& predicate, std::chrono::milliseconds timeout,
+                 Screenshot* last = nullptr) const;
+
+    // Input through the X server, to the game's window.
+    void key(const std::string& keyName) const;   // xdotool key names: "space", "Escape", "d", "F3"
+    void keyDown(const std::string& keyName) const;
+    void keyUp(const std::string& keyName) const;
+    void moveTo(int x, int y) const;
+    void click(int x, int y, int button = 1) const;
+    // The game's top-level window: its id, or 0 when no window named "Ombrisle" is mapped.
+    unsigned long window() const;
+    bool resizeWindow(int width, int height) const;
+
+    // Keeps a screenshot of a failing check beside the test's output.
+    void keep(const Screenshot& shot, const std::string& name) const;
+
+private:
+    std::string launcher;
+    pid_t pid = -1;
+    int status = 0;
+    bool ended = false;
+};
+
+// The test's screenshots folder (created on first use).
+std::string screenshotFolder();

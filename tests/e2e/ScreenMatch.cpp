@@ -1,0 +1,31 @@
+#include "ScreenMatch.h"
+
+#include <cairo.h>
+
+double matchShare(const Screenshot& shot, const ViewPlace& view, const std::string& pngPath, int tolerance) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(pngPath.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return 0.0;
+    }
+    const int w = cairo_image_surface_get_width(image);
+    const int h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    int matched = 0, total = 0;
+    for (int gy = 0; gy < 6; ++gy) {
+        for (int gx = 0; gx < 9; ++gx) {
+            const double u = (gx + 0.5) / 9.0, v = (gy + 0.5) / 6.0;
+            const int ix = static_cast<int>(u * w), iy = static_cast<int>(v * h);
+            const auto* px = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(iy) * stride) + ix;
+            // Premultiplied ARGB; the pictures compared here are opaque.
+            Rgb expected{static_cast<int>((*px >> 16) & 0xff), static_cast<int>((*px >> 8) & 0xff),
+                         static_cast<int>(*px & 0xff)};
+            Rgb seen = shot.mean(view.x + static_cast<int>(u * view.width), view.y + static_cast<int>(v * view.height), 1);
+            ++total;
+            if (seen.distance(expected) <= tolerance) ++matched;
+        }
+    }
+    cairo_surface_destroy(image);
+    return static_cast<double>(matched) / total;
+}

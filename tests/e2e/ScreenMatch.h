@@ -1,0 +1,13 @@
+#pragma once
+// Compares what the screen shows inside the game's view with the picture a screen is made of: the view
+// shows a full-screen picture 1:1 at 1280 x 800, scaled at other view sizes.
+#include <string>
+
+#include "GameDriver.h"
+
+struct ViewPlace {
+    int x = 0, y = 0, width = 1280, height = 800;
+};
+
+// The share of a 9 x 6 grid of sample points at which the view matches the image within tolerance.
+double matchShare(const Screenshot& shot, const ViewPlace& view, const std::string& pngPath, int tolerance = 60);

@@ -1,0 +1,136 @@
+#pragma once
+// A headless world for the graphics components: fresh process-wide values, a registry whose
+// "graphicsManager" is a VisualManager that records the quads it would draw, the transform, sprite and
+// camera types, and a temporary working directory.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/ComponentManager.h"
+#include "core/Globals.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "graphics/CameraC.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/SpriteC.h"
+#include "graphics/TransformC.h"
+#include "graphics/VisualManager.h"
+
+struct DrawnQuad {
+    std::string entity;
+    std::string texture;
+    SpriteProgram program;
+    int frame;
+    Matrix4 model;
+};
+
+class RecordingRenderer : public VisualManager {
+public:
+    std::vector<DrawnQuad> drawn;
+    Matrix4 view;
+    int frames = 0;
+
+    std::vector<std::string> drawnEntities() const {
+        std::vector<std::string> names;
+        for (const auto& quad : drawn)
+            names.push_back(quad.entity);
+        return names;
+    }
+
+protected:
+    void beginQuads(const Matrix4& cameraView) override {
+        view = cameraView;
+        ++frames;
+    }
+    void drawQuad(const QuadDraw& draw) override {
+        std::string texture;
+        for (const auto& [name, record] : textures)
+            if (record.get() == draw.primary) texture = name;
+        drawn.push_back({draw.sprite->getOwner()->name, texture, draw.program, draw.frame, draw.model});
+    }
+};
+
+class GraphicsWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlobals();
+        resetGraphicsState();
+        previousDir = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() /
+              ("ombrisle-graphics-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Config");
+        std::filesystem::current_path(dir);
+        globals().system = &world;
+        components.registerSystem(SystemNames::componentManager, world);
+        renderer.registerSystem(SystemNames::graphicsManager, world);
+        world.registerPrototype(ComponentTypes::transform, std::make_unique<TransformC>());
+        world.registerPrototype(ComponentTypes::sprite, std::make_unique<SpriteC>());
+        world.registerPrototype(ComponentTypes::camera, std::make_unique<CameraC>());
+        world.mapComponentType(ComponentTypes::transform, SystemNames::componentManager);
+        world.mapComponentType(ComponentTypes::sprite, SystemNames::graphicsManager);
+        world.mapComponentType(ComponentTypes::camera, SystemNames::graphicsManager);
+        writeFile("Config/staticE.txt", "transformC spriteC");
+        writeFile("Config/cameraE.txt", "transformC cameraC");
+        world.loadTemplate("staticE");
+        world.loadTemplate("cameraE");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previousDir);
+        std::filesystem::remove_all(dir);
+        resetGlobals();
+        resetGraphicsState();
+    }
+
+    static void writeFile(const std::string& path, const std::string& text) {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+
+    // A texture record as set-up would make it, without GL names.
+    void addTexture(const std::string& name, int frameCount = 1, bool loops = false, double duration = 0.1,
+                    int rows = 1, int columns = 0, float width = 256, float height = 256) {
+        auto texture = std::make_unique<Texture>();
+        texture->frameCount = frameCount;
+        texture->loops = loops;
+        texture->frameDurations.assign(static_cast<std::size_t>(frameCount), duration);
+        texture->rows = rows;
+        texture->columns = columns > 0 ? columns : frameCount;
+        texture->frameWidth = width / static_cast<float>(texture->columns);
+        texture->imageHeight = height;
+        renderer.putTexture(name, std::move(texture));
+    }
+
+    std::shared_ptr<SpriteC> addSprite(const std::string& name, float z,
+                                       const std::string& texture = "solid") {
+        auto entity = world.spawnEntity("staticE", name, "test");
+        entity->getComponent<TransformC>(ComponentTypes::transform)->position = Point(0, 0, z);
+        auto sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
+        sprite->setTexture(texture);
+        return sprite;
+    }
+
+    std::shared_ptr<Entity> addCamera(Point at = Point(0, 0, 2)) {
+        auto entity = world.spawnEntity("cameraE", WellKnown::camera, "test");
+        entity->getComponent<TransformC>(ComponentTypes::transform)->position = at;
+        return entity;
+    }
+
+    FrameInputs frame(double seconds = 0.0, int kind = 2) {
+        FrameInputs inputs;
+        inputs.frameSeconds = seconds;
+        inputs.topStateKind = kind;
+        return inputs;
+    }
+
+    std::filesystem::path previousDir, dir;
+    SystemManager world;
+    ComponentManager components;
+    RecordingRenderer renderer;
+};

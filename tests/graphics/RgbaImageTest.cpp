@@ -1,0 +1,71 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "graphics/RgbaImage.h"
+
+namespace {
+
+std::string tempPng(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            ("ombrisle-image-" + std::to_string(::getpid()) + "-" + name + ".png"))
+        .string();
+}
+
+// A 3 x 2 image whose pixel (x, y) is red x * 100, green y * 100, blue 7 and, with alpha, alpha 50 + x.
+void writeImage(const std::string& path, Uint32 format) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, format);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const Uint32 pixel = SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 100),
+                                             static_cast<Uint8>(y * 100), 7, static_cast<Uint8>(50 + x));
+            SDL_Rect rect{x, y, 1, 1};
+            SDL_FillRect(surface, &rect, pixel);
+        }
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+}
+
+struct FormatCase {
+    const char* name;
+    Uint32 format;
+    bool hasAlpha;
+};
+
+class RgbaImageLoad : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(RgbaImageLoad, AnyPixelFormatComesBackAsRgbaBytes) {
+    const std::string path = tempPng(GetParam().name);
+    writeImage(path, GetParam().format);
+    std::string error;
+    auto image = RgbaImage::load(path, error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->width, 3);
+    ASSERT_EQ(image->height, 2);
+    ASSERT_EQ(image->pixels.size(), 3u * 2u * 4u);
+    const unsigned char* p = &image->pixels[(1 * 3 + 2) * 4]; // x 2, y 1 (second row)
+    EXPECT_EQ(p[0], 200);
+    EXPECT_EQ(p[1], 100);
+    EXPECT_EQ(p[2], 7);
+    EXPECT_EQ(p[3], GetParam().hasAlpha ? 52 : 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RgbaImageLoad,
+                         ::testing::Values(FormatCase{"rgba", SDL_PIXELFORMAT_RGBA32, true},
+                                           FormatCase{"argb", SDL_PIXELFORMAT_ARGB8888, true},
+                                           FormatCase{"rgb", SDL_PIXELFORMAT_RGB888, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RgbaImage, AFileThatIsNoImageGivesNothing) {
+    std::string error;
+    EXPECT_FALSE(RgbaImage::load("/nonexistent/picture.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace

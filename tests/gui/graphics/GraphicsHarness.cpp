@@ -1,0 +1,583 @@
+// Draws scenes with the real renderer in a real window and checks pixels at known places. One scenario
+// per run (the first argument); exit code 0 when every check holds. Each run works in a fresh temporary
+// folder with the game's shaders and a tiny generated Assets folder, and saves its last picture to the
+// shot folder (name-FAILED.png when a check failed).
+#include <GL/glew.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/treebook.h>
+
+#include "core/ComponentManager.h"
+#include "core/Globals.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "editor/EditPanel.h"
+#include "graphics/CameraC.h"
+#include "graphics/GraphicsManager.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/SpriteC.h"
+#include "graphics/TransformC.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Colour {
+    int r, g, b;
+};
+constexpr Colour black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0},
+    yellow{255, 255, 0}, magenta{255, 0, 255};
+
+std::string describe(const Colour& c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// One picture read back from the canvas before its swap; rows bottom first as GL gives them.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    // x, y in window pixels from the top left.
+    Colour at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+
+    bool save(const std::string& path) const {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) return false;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch,
+                        &rgba[static_cast<std::size_t>(height - 1 - y) * width * 4],
+                        static_cast<std::size_t>(width) * 4);
+        const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+        SDL_FreeSurface(surface);
+        return saved;
+    }
+};
+
+// The renderer with a look at every picture it presents; optionally it draws every quad through the
+// telescope program with fixed telescope values.
+class CapturingCanvas : public GraphicsManager {
+public:
+    using GraphicsManager::GraphicsManager;
+
+    std::vector<Picture> pictures;
+    bool forceTelescope = false;
+    TelescopeValues telescope;
+
+protected:
+    void present() override {
+        Picture picture;
+        picture.width = screenWidth;
+        picture.height = screenHeight;
+        picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        pictures.push_back(std::move(picture));
+        GraphicsManager::present();
+    }
+    void drawQuad(const QuadDraw& draw) override {
+        if (!forceTelescope) return GraphicsManager::drawQuad(draw);
+        QuadDraw changed = draw;
+        changed.program = SpriteProgram::telescope;
+        changed.telescope = &telescope;
+        GraphicsManager::drawQuad(changed);
+    }
+};
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+}
+
+// An image of cells side by side, each filled with one colour.
+void writeImage(const fs::path& path, int cellWidth, int height, const std::vector<Colour>& cells) {
+    const int width = cellWidth * static_cast<int>(cells.size());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SDL_Rect rect{static_cast<int>(i) * cellWidth, 0, cellWidth, height};
+        SDL_FillRect(surface, &rect,
+                     SDL_MapRGBA(surface->format, static_cast<Uint8>(cells[i].r),
+                                 static_cast<Uint8>(cells[i].g), static_cast<Uint8>(cells[i].b), 255));
+    }
+    IMG_SavePNG(surface, path.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
+// The working folder: shaders of the game, four textures, the component defaults and two templates.
+void writeGameFolder(const fs::path& dir) {
+    fs::create_directories(dir / "Assets" / "Art");
+    fs::create_directories(dir / "Config");
+    fs::copy(OMBRISLE_SHADER_DIR, dir / "Shaders", fs::copy_options::recursive);
+    writeImage(dir / "Assets/Art/red.png", 256, 256, {red});
+    writeText(dir / "Assets/Art/red.txt", "1 1 0 1 1.0\n");
+    writeImage(dir / "Assets/Art/blue.png", 256, 256, {blue});
+    writeText(dir / "Assets/Art/blue.txt", "1 1 0 1 1.0\n");
+    writeImage(dir / "Assets/green.png", 256, 256, {green});
+    writeText(dir / "Assets/green.txt", "1 1 0 1 1.0\n");
+    writeImage(dir / "Assets/anim.png", 256, 256, {yellow, magenta});
+    writeText(dir / "Assets/anim.txt", "1 2 1 2 0.1 0.1\n");
+    writeImage(dir / "Assets/undescribed.png", 256, 256, {white}); // no .txt: left out
+    writeText(dir / "Assets/Assets.txt", "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
+                                         "Assets\\undescribed Assets\\missing\n");
+    writeText(dir / "Config/staticE.txt", "transformC spriteC");
+    writeText(dir / "Config/cameraE.txt", "transformC cameraC");
+}
+
+class Harness : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    void waitForWindow(wxTimerEvent&);
+    bool run(const std::string& scenario);
+
+    // Scene building and checks.
+    std::shared_ptr<Entity> sprite(const std::string& name, Point at, const std::string& texture,
+                                   float size = 1);
+    void camera(Point at);
+    // Draws one frame; the pictures presented before it are kept unless clear is set.
+    Picture draw(double frameSeconds = 0.0, bool clear = true);
+    bool expect(const Picture& picture, int x, int y, Colour expected, const std::string& what);
+    bool expectAny(const Picture& picture, int x0, int x1, int y, Colour expected, const std::string& what);
+    bool pumpUntil(const std::function<bool()>& done);
+
+    bool placement();
+    bool depthOrder();
+    bool equalDepth();
+    bool animation();
+    bool debugShapes();
+    bool loadingScreen();
+    bool resize();
+    bool telescopeShader();
+    bool editorPages();
+
+    std::string scenario;
+    fs::path previousDir, dir;
+    wxFrame* frame = nullptr;
+    CapturingCanvas* canvas = nullptr;
+    std::unique_ptr<SystemManager> world;
+    std::unique_ptr<ComponentManager> components;
+    wxTimer startTimer;
+    Picture last;
+    int failures = 0;
+};
+
+bool Harness::OnInit() {
+    if (argc < 2) {
+        std::cerr << "usage: graphics_gui_check SCENARIO" << std::endl;
+        return false;
+    }
+    scenario = argv[1].ToStdString();
+    previousDir = fs::current_path();
+    dir = fs::temp_directory_path() / ("ombrisle-gui-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    writeGameFolder(dir);
+    fs::current_path(dir);
+
+    resetGlobals();
+    resetGraphicsState();
+    world = std::make_unique<SystemManager>();
+    globals().system = world.get();
+    components = std::make_unique<ComponentManager>();
+    frame = new wxFrame(nullptr, wxID_ANY, "graphics check", wxPoint(0, 0), wxDefaultSize);
+    frame->SetClientSize(1280, 800);
+    canvas = new CapturingCanvas(frame);
+    globals().graphics = canvas;
+    components->registerSystem(SystemNames::componentManager, *world);
+    canvas->registerSystem(SystemNames::graphicsManager, *world);
+    world->registerPrototype(ComponentTypes::transform, std::make_unique<TransformC>());
+    world->registerPrototype(ComponentTypes::sprite, std::make_unique<SpriteC>());
+    world->registerPrototype(ComponentTypes::camera, std::make_unique<CameraC>());
+    world->mapComponentType(ComponentTypes::transform, SystemNames::componentManager);
+    world->mapComponentType(ComponentTypes::sprite, SystemNames::graphicsManager);
+    world->mapComponentType(ComponentTypes::camera, SystemNames::graphicsManager);
+    world->loadTemplate("staticE");
+    world->loadTemplate("cameraE");
+    frame->Show();
+
+    startTimer.Bind(wxEVT_TIMER, &Harness::waitForWindow, this);
+    startTimer.Start(20);
+    return true;
+}
+
+void Harness::waitForWindow(wxTimerEvent&) {
+    if (!canvas->IsShownOnScreen()) return;
+    startTimer.Stop();
+    const bool passed = run(scenario) && failures == 0;
+    const fs::path shots = OMBRISLE_SHOT_DIR;
+    fs::create_directories(shots);
+    if (last.width > 0) last.save((shots / (scenario + (passed ? ".png" : "-FAILED.png"))).string());
+    std::cout << scenario << (passed ? ": passed" : ": FAILED") << std::endl;
+    frame->Destroy();
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->Exit(passed ? 0 : 1);
+}
+
+int Harness::OnExit() {
+    world.reset();
+    fs::current_path(previousDir);
+    fs::remove_all(dir);
+    return wxApp::OnExit();
+}
+
+bool Harness::run(const std::string& name) {
+    const std::map<std::string, bool (Harness::*)()> scenarios = {{"placement", &Harness::placement},
+                                                                  {"depth", &Harness::depthOrder},
+                                                                  {"equal-depth", &Harness::equalDepth},
+                                                                  {"animation", &Harness::animation},
+                                                                  {"debug-shapes", &Harness::debugShapes},
+                                                                  {"loading-screen", &Harness::loadingScreen},
+                                                                  {"resize", &Harness::resize},
+                                                                  {"telescope", &Harness::telescopeShader},
+                                                                  {"editor-pages", &Harness::editorPages}};
+    auto found = scenarios.find(name);
+    if (found == scenarios.end()) {
+        std::cerr << "unknown scenario " << name << std::endl;
+        return false;
+    }
+    return (this->*found->second)();
+}
+
+std::shared_ptr<Entity> Harness::sprite(const std::string& name, Point at, const std::string& texture,
+                                        float size) {
+    auto entity = world->spawnEntity("staticE", name, "scene");
+    auto transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+    transform->position = at;
+    transform->sizeX = transform->sizeY = size;
+    entity->getComponent<SpriteC>(ComponentTypes::sprite)->setTexture(texture);
+    return entity;
+}
+
+void Harness::camera(Point at) {
+    auto entity = world->spawnEntity("cameraE", WellKnown::camera, "scene");
+    entity->getComponent<TransformC>(ComponentTypes::transform)->position = at;
+}
+
+Picture Harness::draw(double frameSeconds, bool clear) {
+    if (clear) canvas->pictures.clear();
+    FrameInputs inputs;
+    inputs.frameSeconds = frameSeconds;
+    canvas->drawFrame(inputs);
+    last = canvas->pictures.empty() ? Picture{} : canvas->pictures.back();
+    return last;
+}
+
+bool Harness::expect(const Picture& picture, int x, int y, Colour expected, const std::string& what) {
+    if (picture.width == 0) {
+        std::cerr << what << ": nothing was drawn" << std::endl;
+        ++failures;
+        return false;
+    }
+    const Colour seen = picture.at(x, y);
+    const bool near = std::abs(seen.r - expected.r) <= 8 && std::abs(seen.g - expected.g) <= 8 &&
+                      std::abs(seen.b - expected.b) <= 8;
+    std::cout << "  " << (near ? "ok  " : "FAIL") << " " << what << " at (" << x << ", " << y
+              << "): " << describe(seen) << (near ? "" : " expected " + describe(expected)) << std::endl;
+    if (!near) ++failures;
+    return near;
+}
+
+bool Harness::expectAny(const Picture& picture, int x0, int x1, int y, Colour expected,
+                        const std::string& what) {
+    for (int x = x0; x <= x1; ++x) {
+        const Colour seen = picture.at(x, y);
+        if (std::abs(seen.r - expected.r) <= 40 && std::abs(seen.g - expected.g) <= 40 &&
+            std::abs(seen.b - expected.b) <= 40) {
+            std::cout << "  ok   " << what << " at (" << x << ", " << y << ")" << std::endl;
+            return true;
+        }
+    }
+    std::cout << "  FAIL " << what << ": no " << describe(expected) << " in x " << x0 << ".." << x1 << ", y "
+              << y << std::endl;
+    ++failures;
+    return false;
+}
+
+bool Harness::pumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+    return done();
+}
+
+// Camera 2 units in front of the sprite: the view is 2 tan 30 = 1.1547 units high over 800 pixels, so a
+// unit is 346.4 pixels and a 256-pixel frame at size 1 spans 640 +- 173 by 400 +- 173.
+bool Harness::placement() {
+    sprite("square", Point(0, 0, 0), "red");
+    camera(Point(0, 0, 2));
+    const Picture p = draw();
+    expect(p, 640, 400, red, "centre of the quad");
+    expect(p, 470, 400, red, "just inside the left edge (466.8)");
+    expect(p, 810, 400, red, "just inside the right edge (813.2)");
+    expect(p, 460, 400, black, "just outside the left edge");
+    expect(p, 820, 400, black, "just outside the right edge");
+    expect(p, 640, 230, red, "just inside the top edge (226.8)");
+    expect(p, 640, 220, black, "just outside the top edge");
+    expect(p, 640, 580, black, "just outside the bottom edge (573.2)");
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (viewport[2] != 1280 || viewport[3] != 800) {
+        std::cout << "  FAIL viewport " << viewport[2] << " x " << viewport[3] << std::endl;
+        ++failures;
+    }
+    const GraphicsState& state = graphicsState();
+    for (unsigned program : {state.spriteProgram, state.geometryProgram, state.telescopeProgram}) {
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            std::cout << "  FAIL program " << program << " did not link" << std::endl;
+            ++failures;
+        }
+    }
+    if (canvas->textureCount() != 4) {
+        std::cout << "  FAIL " << canvas->textureCount() << " textures loaded, expected 4" << std::endl;
+        ++failures;
+    }
+    return true;
+}
+
+// Blue at z = 1 (1 unit from the camera: 692.8 pixels a unit) spans x 501..1194; red at z = 0 spans
+// 363..709. Blue is added first, red second: the depth order, not the arrival, puts blue on top.
+bool Harness::depthOrder() {
+    sprite("nearBlue", Point(0.3f, 0, 1), "blue");
+    sprite("farRed", Point(-0.3f, 0, 0), "red");
+    camera(Point(0, 0, 2));
+    const Picture p = draw();
+    expect(p, 600, 400, blue, "overlap: the nearer sprite covers the farther one");
+    expect(p, 400, 400, red, "the farther sprite outside the overlap");
+    expect(p, 1000, 400, blue, "the nearer sprite outside the overlap");
+    return true;
+}
+
+// Two sprites at the same depth overlapping at the centre: the one added later is drawn over.
+bool Harness::equalDepth() {
+    sprite("first", Point(-0.2f, 0, 0), "green");
+    sprite("second", Point(0.2f, 0, 0), "red");
+    camera(Point(0, 0, 2));
+    Picture p = draw();
+    expect(p, 640, 400, red, "overlap shows the later arrival");
+    expect(p, 450, 400, green, "the earlier one outside the overlap");
+    world->unloadLevel("scene");
+    sprite("first2", Point(-0.2f, 0, 0), "red");
+    sprite("second2", Point(0.2f, 0, 0), "green");
+    camera(Point(0, 0, 2));
+    p = draw();
+    expect(p, 640, 400, green, "added the other way round");
+    return true;
+}
+
+// "anim" has two frames of 0.1 s (yellow, magenta) and loops.
+bool Harness::animation() {
+    sprite("flag", Point(0, 0, 0), "anim");
+    camera(Point(0, 0, 2));
+    expect(draw(0.0), 640, 400, yellow, "frame 0 before any time passed");
+    expect(draw(0.05), 640, 400, yellow, "0.05 s: still frame 0");
+    expect(draw(0.1), 640, 400, magenta, "0.15 s > 0.1 s: frame 1");
+    expect(draw(0.15), 640, 400, yellow, "looped back to frame 0");
+    expect(last, 470, 400, yellow, "one frame is one unit wide (256 of 512 pixels)");
+    expect(last, 460, 400, black, "and no wider");
+    return true;
+}
+
+// A one-unit box around the quad's outline and a dot: invisible until "switchDebugDraw" true arrives.
+bool Harness::debugShapes() {
+    sprite("square", Point(0, 0, 0), "blue", 0.5f);
+    camera(Point(0, 0, 2));
+    const Point outline(0, 1, 0, 1);
+    canvas->debugBox(1, 1, 0, Point(0, 0, 0), outline);
+    Picture p = draw();
+    expect(p, 813, 400, black, "no box while debug drawing is off");
+    ::Dispatch on(GraphicsMessages::switchDebugDraw, "harness"); // wxApp has a Dispatch of its own
+    on.addBool(true);
+    on.addTarget(SystemNames::graphicsManager);
+    on.send();
+    world->step(); // delivers the message; the renderer takes it after its frame
+    canvas->debugBox(1, 1, 0, Point(0, 0, 0), outline);
+    canvas->debugDot(Point(0, 0.3f, 0), Point(1, 1, 0, 1));
+    p = draw();
+    expectAny(p, 808, 818, 400, green, "right side of the box");
+    expectAny(p, 462, 472, 300, green, "left side of the box");
+    expectAny(p, 636, 644, 296, yellow, "the dot");
+    expect(p, 640, 400, blue, "the sprite under the shapes");
+    const Picture withShapes = p;
+    p = draw();
+    expect(p, 813, 400, black, "shapes are gone the next frame");
+    last = withShapes;
+    return true;
+}
+
+// Set-up shows the loading screen after each texture: white block letters "LOAD" with their left edge
+// at a quarter of the width, a turning square at an eighth, on black.
+bool Harness::loadingScreen() {
+    camera(Point(0, 0, 2));
+    canvas->initialised = false; // the window's first paint has set up already: set up once more
+    draw();
+    const std::size_t loaded = canvas->textureCount();
+    if (canvas->pictures.size() != loaded + 1) {
+        std::cout << "  FAIL " << canvas->pictures.size() << " pictures for " << loaded << " textures"
+                  << std::endl;
+        ++failures;
+    }
+    last = canvas->pictures.front();
+    const Picture& p = last;
+    expect(p, 315, 400, white, "the L's upright (x 295..335)");
+    expect(p, 400, 480, white, "the L's foot");
+    expect(p, 460, 400, black, "between L and O");
+    expect(p, 552, 400, black, "inside the O");
+    expect(p, 500, 400, white, "the O's left side");
+    expect(p, 665, 320, white, "the A's top bar (y 300..340)");
+    expect(p, 975, 400, white, "the D's right side (x 955..995)");
+    expect(p, 160, 400, white, "the centre of the square");
+    expect(p, 160, 250, black, "above the square");
+    return true;
+}
+
+// A size event of 1000 wide: the canvas becomes 1000 x 625, the next frame sets up a 1000 x 625 viewport
+// and loads the textures again; the quad keeps its share of the view (a unit is 270.6 pixels).
+bool Harness::resize() {
+    sprite("square", Point(0, 0, 0), "red");
+    camera(Point(0, 0, 2));
+    draw();
+    canvas->pictures.clear(); // a paint while waiting may already set up for the new size
+    canvas->SetSize(1000, 900);
+    if (!pumpUntil([this] { return canvas->GetSize() == wxSize(1000, 625); })) {
+        std::cout << "  FAIL canvas is " << canvas->GetSize().x << " x " << canvas->GetSize().y << std::endl;
+        ++failures;
+    }
+    const Picture p = draw(0.0, false);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::cout << "  " << (viewport[2] == 1000 && viewport[3] == 625 ? "ok  " : "FAIL") << " viewport "
+              << viewport[2] << " x " << viewport[3] << std::endl;
+    if (viewport[2] != 1000 || viewport[3] != 625) ++failures;
+    if (canvas->pictures.size() < canvas->textureCount() + 1) {
+        std::cout << "  FAIL the textures were not loaded again" << std::endl;
+        ++failures;
+    }
+    expect(p, 500, 312, red, "centre of the quad");
+    expect(p, 370, 312, red, "inside the left edge (364.7)");
+    expect(p, 360, 312, black, "outside the left edge");
+    expect(p, 630, 312, red, "inside the right edge (635.3)");
+    expect(p, 640, 312, black, "outside the right edge");
+    return true;
+}
+
+// A quad covering the view, red outside the telescope's cone and blue inside it; the cone starts at the
+// window centre and opens to the right with a half-angle of 15 degrees.
+bool Harness::telescopeShader() {
+    auto entity = sprite("wall", Point(0, 0, 0), "red", 4);
+    auto spriteC = entity->getComponent<SpriteC>(ComponentTypes::sprite);
+    Quad& quad = spriteC->quads.front();
+    quad.textures.push_back(TextureData{0, 0, "blue"});
+    quad.deriveSecondarySlot();
+    camera(Point(0, 0, 2));
+    canvas->forceTelescope = true;
+    canvas->telescope.playerPos[0] = 640;
+    canvas->telescope.playerPos[1] = 400;
+    canvas->telescope.PtoM[0] = 1;
+    canvas->telescope.PtoM[1] = 0;
+    canvas->telescope.angle = canvas->telescope.horizAngle = 0.2617994f;
+    const Picture p = draw();
+    expect(p, 900, 400, blue, "on the aim: inside the cone");
+    expect(p, 1200, 300, blue, "near the upper edge, inside (11 degrees)");
+    expect(p, 900, 250, red, "above the cone (30 degrees)");
+    expect(p, 300, 400, red, "behind the player");
+    // Across the upper edge the colours mix over a few pixels.
+    const int edgeY = 400 - static_cast<int>(std::lround(560 * std::tan(0.2617994)));
+    const Colour middle = p.at(1200, edgeY);
+    std::cout << "  edge at (1200, " << edgeY << "): " << describe(middle) << std::endl;
+    if (!(middle.r > 40 && middle.b > 40)) {
+        std::cout << "  FAIL the edge is not soft" << std::endl;
+        ++failures;
+    }
+    return true;
+}
+
+// The pages: one row per field in stored order, bound to the live field; one sub-page per quad.
+bool Harness::editorPages() {
+    auto entity = sprite("lamp", Point(0, 0, 0), "red");
+    auto transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+    auto spriteC = entity->getComponent<SpriteC>(ComponentTypes::sprite);
+    spriteC->addQuad();
+    auto* book = new wxTreebook(frame, wxID_ANY, wxPoint(0, 0), wxSize(340, 525));
+    auto labelsOf = [](wxWindow* page) {
+        std::vector<std::string> labels;
+        for (wxWindow* child : page->GetChildren())
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                labels.push_back(text->GetLabel().ToStdString());
+        return labels;
+    };
+    auto* transformPage = new EditPanel(book);
+    book->AddPage(transformPage, ComponentTypes::transform, false);
+    transform->buildEditor(transformPage, book);
+    const std::vector<std::string> transformRows = {"PositionX", "PositionY", "PositionZ",
+                                                    "SizeX",     "SizeY",     "SizeZ"};
+    bool ok = labelsOf(transformPage) == transformRows;
+    std::cout << "  " << (ok ? "ok  " : "FAIL") << " transform page rows" << std::endl;
+    if (!ok) ++failures;
+
+    // Typing into "SizeY" and pressing Enter changes the live field.
+    wxTextCtrl* sizeY = nullptr;
+    int editors = 0;
+    for (wxWindow* child : transformPage->GetChildren())
+        if (auto* box = dynamic_cast<wxTextCtrl*>(child))
+            if (++editors == 5) sizeY = box;
+    if (sizeY != nullptr) {
+        sizeY->ChangeValue("2.5");
+        sizeY->MarkDirty();
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, sizeY->GetId());
+        enter.SetEventObject(sizeY);
+        sizeY->GetEventHandler()->ProcessEvent(enter);
+    }
+    ok = transform->sizeY == 2.5f;
+    std::cout << "  " << (ok ? "ok  " : "FAIL") << " SizeY edit reached the field (" << transform->sizeY
+              << ")" << std::endl;
+    if (!ok) ++failures;
+
+    auto* spritePage = new EditPanel(book);
+    book->AddPage(spritePage, ComponentTypes::sprite, false);
+    spriteC->buildEditor(spritePage, book);
+    const std::vector<std::string> spriteRows = {"visible", "rotationX", "rotationY", "rotationZ", ""};
+    ok = labelsOf(spritePage) == spriteRows && book->GetPageCount() == 4 && book->GetPageText(2) == "Quad1" &&
+         book->GetPageText(3) == "Quad2" && book->GetPageParent(3) == 1;
+    std::cout << "  " << (ok ? "ok  " : "FAIL") << " sprite page rows and quad sub-pages" << std::endl;
+    if (!ok) ++failures;
+    const std::vector<std::string> quadRows = {
+        "spriteRotationX", "spriteRotationY", "spriteRotationZ", "X",         "Y", "Z",
+        "localRotationX",  "localRotationY",  "localRotationZ",  "textures1", "",  ""};
+    ok = labelsOf(book->GetPage(2)) == quadRows;
+    std::cout << "  " << (ok ? "ok  " : "FAIL") << " quad page rows" << std::endl;
+    if (!ok) ++failures;
+    book->Destroy();
+    camera(Point(0, 0, 2));
+    draw();
+    return true;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP(Harness);

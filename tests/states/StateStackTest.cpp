@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "levels/Level.h"
+#include "states/EditState.h"
+#include "states/MenuState.h"
+#include "states/PauseState.h"
+#include "states/SplashState.h"
+#include "states/WaitState.h"
+#include "support/TestGame.h"
+
+namespace {
+std::vector<int> kinds(const Game& game) {
+    std::vector<int> result;
+    for (std::size_t i = 0; i < game.stateCount(); ++i) result.push_back(game.stateAt(i)->kind);
+    return result;
+}
+
+// Records the order in which the stack calls a state.
+class ScriptedState : public SystemState {
+public:
+    ScriptedState(std::string name, std::vector<std::string>& log, std::string file = "")
+        : SystemState(StateKind::menu, std::move(file)), name(std::move(name)), log(log) {}
+    ~ScriptedState() override { log.push_back(name + ".destroyed"); }
+    void enter() override { log.push_back(name + ".enter"); }
+    void update() override { log.push_back(name + ".update"); }
+    void covered() override { log.push_back(name + ".covered"); }
+    void uncovered() override { log.push_back(name + ".uncovered"); }
+    void exit() override { log.push_back(name + ".exit"); }
+    std::string name;
+    std::vector<std::string>& log;
+};
+} // namespace
+
+TEST_F(TestGame, PushAndPopCallTheStatesAndLoadTheirLevels) {
+    writeLevel("menu.lvl", {"button"});
+    auto& log = stateLog;
+    game->pushState(std::make_unique<ScriptedState>("below", log));
+    game->pushState(std::make_unique<ScriptedState>("menu", log, "menu.lvl"));
+    EXPECT_TRUE(world().findEntity("button"));
+    EXPECT_TRUE(game->stateChanged);
+    game->popState();
+    EXPECT_FALSE(world().findEntity("button"));
+    EXPECT_EQ(log, (std::vector<std::string>{"below.enter", "below.covered", "menu.enter", "menu.exit",
+                                             "menu.destroyed", "below.uncovered"}));
+    EXPECT_EQ(game->topStateKind, StateKind::menu);
+    game->popState();
+    EXPECT_EQ(game->topStateKind, StateKind::wait);
+    game->popState(); // empty: nothing
+    EXPECT_EQ(game->stateCount(), 0u);
+}
+
+TEST_F(TestGame, PauseCoversALevelAndPauseAgainRemovesBoth) {
+    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<Level>("intro.lvl"));
+    send("pause");
+    game->tick();
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu, StateKind::level, StateKind::pause, StateKind::menu}));
+    EXPECT_EQ(game->topState()->levelFile, pauseMenuFile);
+    send("pause");
+    game->tick();
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu, StateKind::level}));
+    game->popState();
+    send("pause"); // on the main menu: nothing
+    game->tick();
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu}));
+}
+
+TEST_F(TestGame, ReturnToMainPopsDownToTheMainMenu) {
+    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<Level>("intro.lvl"));
+    game->pushState(std::make_unique<PauseState>());
+    game->pushState(std::make_unique<MenuState>(pauseMenuFile));
+    send("returnToMain");
+    game->tick();
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu}));
+    send("returnToMain");
+    game->tick();
+    EXPECT_EQ(game->stateCount(), 1u);
+}
+
+TEST_F(TestGame, PopStateFromThePauseMenuAlsoRemovesThePauseState) {
+    game->pushState(std::make_unique<Level>("intro.lvl"));
+    game->pushState(std::make_unique<PauseState>());
+    game->pushState(std::make_unique<MenuState>(pauseMenuFile));
+    send("popState");
+    game->tick();
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::level}));
+}
+
+TEST_F(TestGame, UnknownCommandsDoNotHideTheOthers) {
+    auto& log = stateLog;
+    game->pushState(std::make_unique<ScriptedState>("a", log));
+    game->pushState(std::make_unique<ScriptedState>("b", log));
+    send("popState");
+    send("setMousePosition");
+    send("dance");
+    send("quit");
+    game->tick();
+    EXPECT_EQ(game->stateCount(), 1u);
+    EXPECT_FALSE(game->running);
+}
+
+TEST_F(TestGame, PushStateCarriesTheStateInItsMessage) {
+    auto& log = stateLog;
+    Dispatch message("pushState", "ButtonC");
+    message.addState(new ScriptedState("pushed", log));
+    message.addTarget(gameMailboxName);
+    message.send();
+    game->tick(); // delivered in this tick's world step, carried out at its end
+    ASSERT_EQ(game->stateCount(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"pushed.enter"}));
+    Dispatch empty("pushState", "test"); // no state: nothing to push
+    empty.addTarget(gameMailboxName);
+    empty.send();
+    game->tick();
+    EXPECT_EQ(game->stateCount(), 1u);
+}
+
+TEST_F(TestGame, WaitStatesFinishAfterTheirDurationAndZeroNeverDoes) {
+    game->pushState(std::make_unique<WaitState>(0.0f));
+    PerformanceCounter::advance(1000.0);
+    game->tick();
+    EXPECT_FALSE(game->topState()->finished);
+
+    game->pushState(std::make_unique<WaitState>(0.5f));
+    PerformanceCounter::advance(0.5);
+    game->tick();
+    EXPECT_FALSE(game->topState()->finished); // not more than 0.5 s yet
+    PerformanceCounter::advance(0.01);
+    game->tick();
+    EXPECT_TRUE(game->topState()->finished);
+    game->tick();
+    EXPECT_EQ(game->stateCount(), 1u);
+}
+
+TEST_F(TestGame, ASplashEndsAtOnceOnAPressAndTheNextRunsItsFullTime) {
+    writeLevel("zk-splash.lvl", {"logo"});
+    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<SplashState>("Q9-splash.lvl", 2.0));
+    game->pushState(std::make_unique<SplashState>("zk-splash.lvl", 2.0));
+    EXPECT_TRUE(world().findEntity("logo"));
+    struct Press {
+        const char* what;
+        void (*press)(Game&);
+    };
+    const Press presses[] = {
+        {"left button", [](Game& g) { g.onLeftDown(10, 10); }},
+        {"right button", [](Game& g) { g.onRightDown(); }},
+        {"space", [](Game& g) { g.onKeyDown(Keys::space); }},
+        {"enter", [](Game& g) { g.onKeyDown(Keys::enter); }},
+    };
+    for (const auto& row : presses) {
+        auto splash = std::make_unique<SplashState>("", 2.0);
+        SplashState* pushed = splash.get();
+        game->pushState(std::move(splash));
+        row.press(*game);
+        game->tick();
+        EXPECT_TRUE(pushed->finished) << row.what;
+        game->tick(); // popped
+    }
+    game->onKeyDown(Keys::space);
+    game->tick(); // ends zk-splash; Q9-splash is uncovered with a fresh timer
+    game->tick();
+    EXPECT_FALSE(world().findEntity("logo"));
+    EXPECT_EQ(game->topState()->levelFile, "Q9-splash.lvl");
+    PerformanceCounter::advance(1.9);
+    game->tick();
+    EXPECT_FALSE(game->topState()->finished);
+    PerformanceCounter::advance(0.2);
+    game->tick();
+    EXPECT_TRUE(game->topState()->finished);
+}
+
+TEST_F(TestGame, HeldKeysStayDownButAreTriggeredForOneTickOnly) {
+    game->onKeyDown('D');
+    EXPECT_TRUE(game->keyTriggered('D'));
+    game->tick();
+    EXPECT_FALSE(game->keyTriggered('D'));
+    EXPECT_TRUE(game->isKeyDown('D'));
+    game->onKeyUp('D');
+    EXPECT_FALSE(game->isKeyDown('D'));
+    game->onKeyDown('D');
+    EXPECT_TRUE(game->keyTriggered('D'));
+    std::vector<int> down, triggered;
+    game->onKeyDown('A');
+    game->collectDownKeys(down);
+    game->collectTriggeredKeys(triggered);
+    EXPECT_EQ(down, (std::vector<int>{'A', 'D'}));
+    EXPECT_EQ(triggered, (std::vector<int>{'A', 'D'}));
+}
+
+TEST_F(TestGame, MouseFlagsLastOneTickAndClicksHaveAMaximumTravel) {
+    game->onMotion(100, 100);
+    game->onLeftDown(100, 100);
+    game->onMotion(103, 104);
+    game->onLeftUp(103, 104);
+    EXPECT_TRUE(game->leftPressed);
+    EXPECT_FALSE(game->leftDown);
+    EXPECT_EQ(game->mouseDelta, Point(3, 4, 0, 1));
+    EXPECT_TRUE(game->isClick(5.0f));
+    EXPECT_FALSE(game->isClick(4.9f));
+    game->onRightDown();
+    game->tick();
+    EXPECT_FALSE(game->leftPressed);
+    EXPECT_FALSE(game->leftReleased);
+    EXPECT_FALSE(game->rightPressed);
+    EXPECT_TRUE(game->rightDown);
+    EXPECT_EQ(game->mouseDelta, Point(0, 0, 0, 1));
+    EXPECT_EQ(game->mousePos, Point(103, 104, 0, 1));
+    EXPECT_FALSE(game->isClick(100.0f));
+}
+
+TEST_F(TestGame, PausingAndUnpausingRestoresTheLevelAsItWas) {
+    writeLevel("intro.lvl", {"thePlayer", "rock"});
+    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<Level>("intro.lvl"));
+    probe("rock")->label = "moved";
+    probe("rock")->position = Point(4, 5, 6);
+    probe("rock")->sleep("time");
+    world().createEntity("probeE", "thecamera", configFile);
+
+    send("pause");
+    game->tick();
+    EXPECT_FALSE(world().findEntity("rock")); // covered: kept in the level's snapshot
+    EXPECT_TRUE(probe("thecamera")->isSleeping());
+    EXPECT_EQ(probe("thecamera")->getSleepReason(), pausedReason);
+
+    send("pause");
+    game->tick();
+    ASSERT_TRUE(probe("rock"));
+    EXPECT_EQ(probe("rock")->label, "moved");
+    EXPECT_EQ(probe("rock")->position, Point(4, 5, 6));
+    EXPECT_TRUE(probe("rock")->isSleeping()); // asleep for its own reason before the pause
+    EXPECT_EQ(probe("rock")->getSleepReason(), "time");
+    EXPECT_FALSE(probe("thecamera")->isSleeping());
+    EXPECT_FALSE(probe("thePlayer")->isSleeping());
+}
+
+TEST_F(TestGame, OpenLevelReplacesTheLevelAndKeepsEditing) {
+    writeLevel("next.lvl", {"door2"});
+    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<Level>("first.lvl"));
+    game->pushState(std::make_unique<PauseState>());
+    game->openLevel("C:\\levels\\next.lvl");
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu, StateKind::level}));
+    EXPECT_EQ(game->topState()->levelFile, "next.lvl");
+    EXPECT_TRUE(world().findEntity("door2"));
+
+    auto* level = static_cast<Level*>(game->topState());
+    game->pushState(std::make_unique<EditState>(level));
+    game->openLevel("next.lvl"); // from the editor: the new level opens in the editor again
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu, StateKind::level, StateKind::edit}));
+    EXPECT_TRUE(world().findEntity("door2"));
+}
+
+TEST_F(TestGame, ScriptedLevelsComeFromTheRegistryFreshForEachVisit) {
+    int made = 0;
+    game->levelsByFile["attic.lvl"] = [&made](const std::string& file) {
+        ++made;
+        return std::make_unique<Level>(file);
+    };
+    game->openLevel("attic.lvl");
+    game->openLevel("attic.lvl");
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(game->stateCount(), 1u);
+}
+
+TEST_F(TestGame, EditingBringsTheLevelBackAndKeepsTheEdits) {
+    writeLevel("room.lvl", {"crate"});
+    game->pushState(std::make_unique<Level>("room.lvl"));
+    auto* level = static_cast<Level*>(game->topState());
+    game->pushState(std::make_unique<EditState>(level));
+    ASSERT_TRUE(probe("crate")); // the editor works on the level's own entities
+    probe("crate")->label = "edited";
+    game->popState();
+    ASSERT_TRUE(probe("crate"));
+    EXPECT_EQ(probe("crate")->label, "edited");
+    EXPECT_EQ(world().findEntity("crate")->levelName, "room.lvl");
+    game->popState();
+    EXPECT_FALSE(world().findEntity("crate"));
+}
+
+TEST_F(TestGame, MessagesSentByAStateArriveInTheSameTick) {
+    world().createEntity("probeE", "listener", "x.lvl");
+    class Sender : public SystemState {
+    public:
+        Sender() : SystemState(StateKind::level, "") {}
+        void update() override {
+            Dispatch message("hello", "Levels");
+            message.addTarget("listener");
+            message.appendTarget("probeC");
+            message.send();
+        }
+    };
+    game->pushState(std::make_unique<Sender>());
+    game->tick();
+    EXPECT_EQ(probe("listener")->taken, (std::vector<std::string>{"hello"}));
+}
+
+TEST_F(TestGame, FrameSecondsIsTheTimeBetweenTicks) {
+    game->tick();
+    PerformanceCounter::advance(0.008);
+    game->tick();
+    EXPECT_NEAR(game->frameSeconds, 0.008, 1e-9);
+}
