@@ -105,8 +105,21 @@ Pose raisePose(int step) {
     return pose;
 }
 
+// In play the camera looks at the point half a unit above the player from two units away, which shows
+// 0.655 units below the player's centre. The figure is therefore drawn at this scale about its eye (the
+// aim pivot, half a unit above the centre), which puts the soles 150 pixels below the cell centre,
+// 96 + (436 - 96) * scale = 374, inside the view with a little ground below them.
+constexpr double playerFigureScale = 278.0 / 340.0;
+
 FrameDrawer poseDrawer(Pose (*poseOf)(int)) {
-    return [poseOf](cairo_t* cr, int frame) { drawFigure(cr, poseOf(frame), explorerPalette()); };
+    return [poseOf](cairo_t* cr, int frame) {
+        cairo_save(cr);
+        cairo_translate(cr, figureEyeX, figureEyeY);
+        cairo_scale(cr, playerFigureScale, playerFigureScale);
+        cairo_translate(cr, -figureEyeX, -figureEyeY);
+        drawFigure(cr, poseOf(frame), explorerPalette());
+        cairo_restore(cr);
+    };
 }
 
 ArtImage figureSheet(const char* name, int columns, bool loops, int frames, double seconds,

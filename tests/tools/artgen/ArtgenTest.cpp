@@ -466,7 +466,9 @@ TEST_F(ArtgenOutput, PlayerFeetRestOnOneGroundLineInEveryFrame) {
     ASSERT_FALSE(lowestRows.empty());
     EXPECT_LE(lowestRows.rbegin()->first - lowestRows.begin()->first, 1)
         << "highest " << lowestRows.begin()->second << ", lowest " << lowestRows.rbegin()->second;
-    EXPECT_GT(lowestRows.begin()->first, playerCellHeight - 20) << "feet near the bottom of the cell";
+    // The soles stand 150 pixels below the cell centre (0.59 units at size 1), where the camera of a
+    // level still shows them.
+    EXPECT_NEAR(lowestRows.begin()->first, playerCellHeight / 2 + 150, 3) << "the soles' row";
 }
 
 TEST_F(ArtgenOutput, AltVariantsShowTheSameShapeInAnotherPalette) {
