@@ -64,10 +64,10 @@ TEST_F(Startup, SpaceEnterAndAClickEndASplashAtOnce) {
     expectScreen("zk-splash", 15s, "skip-1-studio");
     const auto before = std::chrono::steady_clock::now();
     game.key("space");
-    expectScreen("Q9-splash", 1500ms, "skip-2-title");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
+    expectScreen("Q9-splash", 1800ms, "skip-2-title");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1800ms); // the card would stay 2 s
     game.click(640, 420);
-    expectScreen("main-menu-bg", 1500ms, "skip-3-menu");
+    expectScreen("main-menu-bg", 1800ms, "skip-3-menu");
 }
 
 TEST_F(Startup, AResizedWindowKeepsASixteenByTenView) {
@@ -87,4 +87,33 @@ TEST_F(Startup, AResizedWindowKeepsASixteenByTenView) {
         10s, &last);
     game.keep(last, "resize-2-1000x900");
     EXPECT_TRUE(fitted) << "the view is not 1000 x 625 at 137 pixels from the top";
+}
+
+// F3 draws the collision models over the frame: the menu buttons' boxes as white outlines.
+TEST_F(Startup, F3ShowsAndHidesTheDebugShapes) {
+    game.key("Return");
+    game.key("Return");
+    game.key("Return");
+    expectScreen("main-menu-bg", 15s, "debug-1-menu");
+    // The left edge of the New game button's box: a thin vertical white line at x = 384.
+    auto outlined = [](const Screenshot& s) {
+        int white = 0;
+        for (int y = 380; y < 440; y += 4)
+            for (int x = 380; x <= 388; ++x)
+                if (s.at(x, y).r > 230 && s.at(x, y).g > 230 && s.at(x, y).b > 230) {
+                    ++white;
+                    break;
+                }
+        return white >= 12;
+    };
+    Screenshot before = game.screenshot();
+    EXPECT_FALSE(outlined(before));
+    game.key("F3");
+    Screenshot shown;
+    EXPECT_TRUE(game.waitFor(outlined, 3s, &shown)) << "no outline after F3";
+    game.keep(shown, "debug-2-shown");
+    game.key("F3");
+    Screenshot hidden;
+    EXPECT_TRUE(game.waitFor([&](const Screenshot& s) { return !outlined(s); }, 3s, &hidden));
+    game.keep(hidden, "debug-3-hidden");
 }

@@ -1,8 +1,14 @@
 // The screens around the game: the entities every screen shares, the two splash cards and the menus.
 #include "Levels.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "LevelBuilder.h"
 #include "core/Names.h"
+#include "core/Entity.h"
+#include "physics/BoundingBox.h"
+#include "physics/PhysicsC.h"
 
 namespace {
 // Menu layout in world units on the plane z = 0 (256 pixels per unit): buttons 2 x 0.5 units, stacked
@@ -11,10 +17,17 @@ constexpr float buttonZ = 0.01f;
 constexpr float firstButtonY = 0.05f;
 constexpr float buttonStep = 0.62f;
 
+// Each button's body covers its face, so the pointer's ray finds the button it is over.
 void addButtons(LevelBuilder& level, std::initializer_list<std::pair<const char*, const char*>> buttons) {
     float y = firstButtonY;
     for (const auto& [name, face] : buttons) {
-        level.addPicture("buttonE", name, face, Point(0, y, buttonZ));
+        auto button = level.addPicture("buttonE", name, face, Point(0, y, buttonZ));
+        auto body = button->getComponent<PhysicsC>(ComponentTypes::physics);
+        if (!body) throw std::runtime_error("button " + std::string(name) + " has no body");
+        auto* box = static_cast<BoundingBox*>(body->addModelOfKind(ModelKinds::box));
+        box->width = 2.0f;
+        box->height = 0.5f;
+        box->depth = 0.05f;
         y -= buttonStep;
     }
 }
