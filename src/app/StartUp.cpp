@@ -2,6 +2,10 @@
 
 #include "app/Game.h"
 #include "audio/SoundC.h"
+#include "components/DragC.h"
+#include "components/MouseFollowLogicC.h"
+#include "components/MovementC.h"
+#include "components/PlayerC.h"
 #include "core/ComponentManager.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
@@ -28,11 +32,15 @@ const std::vector<ComponentType>& componentTypes() {
     static const std::vector<ComponentType> types = {
         {ComponentTypes::transform, maker<TransformC>(), SystemNames::componentManager},
         {ComponentTypes::sprite, maker<SpriteC>(), SystemNames::graphicsManager},
+        {ComponentTypes::movement, maker<MovementC>(), SystemNames::componentManager},
+        {ComponentTypes::drag, maker<DragC>(), SystemNames::inputManager},
         {ComponentTypes::sound, maker<SoundC>(), SystemNames::soundManager},
         {ComponentTypes::camera, maker<CameraC>(), SystemNames::graphicsManager},
         {ComponentTypes::input, maker<InputC>(), SystemNames::inputManager},
+        {ComponentTypes::mouseFollowLogic, maker<MouseFollowLogicC>(), SystemNames::inputManager},
         {ComponentTypes::focus, maker<FocusC>(), SystemNames::componentManager},
         {ComponentTypes::physics, maker<PhysicsC>(), SystemNames::physicsManager},
+        {ComponentTypes::player, maker<PlayerC>(), SystemNames::componentManager},
     };
     return types;
 }

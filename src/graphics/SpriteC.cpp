@@ -2,6 +2,7 @@
 
 #include <wx/treebook.h>
 
+#include "audio/SoundManager.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
@@ -11,18 +12,42 @@
 #include "editor/EditPanel.h"
 #include "editor/FloatEditor.h"
 #include "editor/StringEditor.h"
+#include "graphics/FrameInputs.h"
+#include "graphics/TelescopeHolder.h"
 #include "graphics/TransformC.h"
 #include "graphics/VisualManager.h"
 #include "io/ISO.h"
 #include "io/OSO.h"
+#include "physics/PhysicsC.h"
+#include "states/SystemState.h"
 
 SpriteC::SpriteC() {
     quads.push_back(Quad::makeDefault());
 }
 
 void SpriteC::update() {
-    // Hook: the telescope click (left press this frame, telescope raised, this entity touching
-    // "theMouse"): Quad::cycleSlots on every quad, with a "telescopeShift.wav" sound per quad in a level.
+    telescopeClick(FrameInputs::fromGame());
+}
+
+bool SpriteC::telescopeClick(const FrameInputs& inputs) {
+    if (!inputs.leftPressed) return false;
+    auto entity = getOwner();
+    if (!entity) return false;
+    auto player = findPlayer(entity->system);
+    auto telescope = player ? telescopeOf(*player) : nullptr;
+    auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics);
+    if (!telescope || !body) return false;
+    if (!telescope->telescopeOut || !body->isTouching(WellKnown::mouse)) return false;
+    for (Quad& quad : quads) {
+        quad.cycleSlots();
+        if (inputs.topStateKind != StateKind::level) continue;
+        // Sent as the player's: the click is the player's doing.
+        Dispatch sound(SoundMessages::soundPlay, ComponentTypes::player);
+        sound.addString(telescopeShiftSound);
+        sound.addTarget(SystemNames::soundManager);
+        sound.send();
+    }
+    return true;
 }
 
 // An entity named "mouseE" is the editor's pointer marker: a quarter-unit box whatever was stored.

@@ -8,6 +8,7 @@
 
 class TransformC;
 class VisualManager;
+struct FrameInputs;
 
 // What makes an entity visible: a list of textured quads placed relative to the entity's transform.
 // The renderer draws and runs visible sprites in its frame pass and advances their animations; gameplay
@@ -17,9 +18,11 @@ class SpriteC : public VisualC {
 public:
     static constexpr const char* mouseEntityName = "mouseE";
     static constexpr const char* mouseTextureName = "box_interior";
+    static constexpr const char* telescopeShiftSound = "telescopeShift.wav"; // one per quad, in a level
 
     SpriteC(); // one default quad
 
+    // The telescope click, with the frame's inputs read from the game.
     void update() override;
     void initialize() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
@@ -38,6 +41,11 @@ public:
     // Turns the first quad showing name by angle degrees about its own (0, 0, -1) axis.
     bool rotateQuad(const std::string& name, float angle);
     void addQuad();
+
+    // In a frame with a left press, while the player's telescope is raised and this entity's body touches
+    // the pointer ("theMouse"): every quad shows its secondary texture and offers the next one, and in a
+    // level each quad sends "telescopeShift.wav" to the sound system. False when nothing changed.
+    bool telescopeClick(const FrameInputs& inputs);
 
     // The entity's transform position, (0, 0, 0, 1) without a transform: the depth key of the draw order.
     Point position() const;

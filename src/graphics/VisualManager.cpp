@@ -8,6 +8,8 @@
 #include "graphics/FrameRules.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
+#include "graphics/TelescopeAim.h"
+#include "graphics/TelescopeHolder.h"
 #include "graphics/TransformC.h"
 #include "graphics/ViewGeometry.h"
 
@@ -89,8 +91,7 @@ bool VisualManager::walkFrame(const FrameInputs& inputs) {
     if (!liveCamera) return false;
     liveCamera->update();
     orderVisuals();
-    // Hook: when "thePlayer" exists, compute the telescope values here (player screen position, aim
-    // vector limited to the player's arc) and pass them to every QuadDraw.
+    takeTelescope(*liveCamera, inputs);
     beginQuads(ViewGeometry::cameraView(liveCamera->position()));
     for (auto it = visuals.begin(); it != visuals.end();) {
         auto sprite = it->lock();
@@ -110,6 +111,19 @@ bool VisualManager::walkFrame(const FrameInputs& inputs) {
     return true;
 }
 
+void VisualManager::takeTelescope(const CameraC& liveCamera, const FrameInputs& inputs) {
+    telescope.reset();
+    telescopeRaised = false;
+    auto player = findPlayer(system);
+    auto holder = player ? telescopeOf(*player) : nullptr;
+    if (!holder) return;
+    telescopeRaised = holder->telescopeOut;
+    auto transform = player->getComponent<TransformC>(ComponentTypes::transform);
+    if (!transform) return;
+    const ViewGeometry view{screenWidth, screenHeight};
+    telescope = telescopeValues(transform->position, liveCamera.position(), inputs.mousePos, view, *holder);
+}
+
 namespace {
 bool frameExists(const TextureData& data, const Texture& texture) {
     const auto frames =
@@ -122,7 +136,6 @@ bool frameExists(const TextureData& data, const Texture& texture) {
 void VisualManager::drawSprite(SpriteC& sprite, const FrameInputs& inputs) {
     auto owner = sprite.getOwner();
     const bool isPlayer = owner && owner->name == WellKnown::player;
-    const bool telescopeRaised = false; // Hook: the player component's telescopeOut, once the player exists.
     const SpriteProgram program = chooseProgram(inputs.topStateKind, isPlayer, telescopeRaised);
     auto transform = sprite.transform.lock();
     const Point position = transform ? transform->position : Point(0, 0, 0, 1);
@@ -148,6 +161,7 @@ void VisualManager::drawSprite(SpriteC& sprite, const FrameInputs& inputs) {
         draw.frame = shown->frame;
         draw.opacity = sprite.opacity;
         draw.sprite = &sprite;
+        draw.telescope = telescope ? &*telescope : nullptr;
         drawQuad(draw);
     }
 }

@@ -2,6 +2,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ComponentManager.h"
@@ -67,6 +68,9 @@ public:
     std::size_t textCount() const { return texts.size(); }
     // The live sprites of the draw list, in draw order.
     std::vector<std::shared_ptr<SpriteC>> drawOrder() const;
+    // The telescope values of the last frame walked; empty when that frame had no player with a
+    // telescope and a transform.
+    const std::optional<TelescopeValues>& frameTelescope() const { return telescope; }
 
     std::unique_ptr<ScreenSize> screenSize;
     int screenWidth = 1280; // the viewport set up from screenSize
@@ -80,6 +84,9 @@ protected:
     // Sorts pending sprites into the draw list, then re-sorts the list: ascending z, stable, so sprites
     // of equal depth keep the order they were added in. Expired entries are dropped.
     void orderVisuals();
+    // Computes this frame's telescope values from "thePlayer" (which needs a "playerC" and a
+    // "transformC"), the camera and the pointer, and notes whether the telescope is raised.
+    void takeTelescope(const CameraC& liveCamera, const FrameInputs& inputs);
     void drawSprite(SpriteC& sprite, const FrameInputs& inputs);
 
     std::list<std::weak_ptr<SpriteC>> visuals;
@@ -87,4 +94,6 @@ protected:
     std::list<std::weak_ptr<VisualC>> texts;
     std::map<std::string, std::unique_ptr<Texture>> textures;
     std::weak_ptr<CameraC> camera;
+    std::optional<TelescopeValues> telescope; // this frame's; handed to every quad while set
+    bool telescopeRaised = false;             // this frame: the player's telescope is out
 };

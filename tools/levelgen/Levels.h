@@ -7,3 +7,4 @@ bool writeConfig(SystemManager& world);
 bool writeSplash(SystemManager& world, const std::string& file, const std::string& picture);
 bool writeMainMenu(SystemManager& world);
 bool writePauseMenu(SystemManager& world);
+bool writeIntro(SystemManager& world);

@@ -1,6 +1,7 @@
 // levelgen <dataDir>: writes the game's level files into its data folder through the game's own
 // registry and level writer, so every file is valid by construction. The data folder must already hold
 // the template lists and component defaults ("Config/").
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
@@ -40,8 +41,13 @@ int main(int argc, char** argv) {
     globals().system = &world;
     registerWorld(world, Systems{&graphics, &sound, &components, &input, &physics});
 
-    bool written = writeConfig(world) && writeSplash(world, "zk-splash.lvl", "zk-splash") &&
-                   writeSplash(world, "Q9-splash.lvl", "Q9-splash") && writeMainMenu(world) &&
-                   writePauseMenu(world);
+    bool written = false;
+    try {
+        written = writeConfig(world) && writeSplash(world, "zk-splash.lvl", "zk-splash") &&
+                  writeSplash(world, "Q9-splash.lvl", "Q9-splash") && writeMainMenu(world) &&
+                  writePauseMenu(world) && writeIntro(world);
+    } catch (const std::exception& problem) {
+        std::cerr << "levelgen: " << problem.what() << '\n';
+    }
     return written ? 0 : 1;
 }

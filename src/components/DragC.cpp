@@ -1,0 +1,57 @@
+#include "components/DragC.h"
+
+#include "components/MouseFollowLogicC.h"
+#include "core/Entity.h"
+#include "core/Globals.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "graphics/TransformC.h"
+#include "input/InputState.h"
+#include "physics/PhysicsC.h"
+
+std::shared_ptr<Component> DragC::clone(const std::shared_ptr<Entity>& owner) const {
+    return makeFor<DragC>(owner);
+}
+
+void DragC::initialize() {
+    if (auto entity = getOwner()) {
+        transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+        physics = entity->getComponent<PhysicsC>(ComponentTypes::physics);
+    }
+    dragging = false;
+}
+
+void DragC::update() {
+    if (inputState().dragInProgress) drag();
+}
+
+void DragC::beginDrag() {
+    if (dragging || inputState().dragInProgress || isSleeping()) return;
+    auto own = transform.lock();
+    if (!own || physics.expired()) return;
+    auto follower = pointer();
+    if (!follower) return;
+    offset = own->position - follower->depthPoint;
+    offset.z = 0.0f;
+    dragging = true;
+    inputState().dragInProgress = true;
+}
+
+void DragC::drag() {
+    if (!dragging || isSleeping()) return;
+    auto own = transform.lock();
+    if (!own) return;
+    auto follower = pointer();
+    if (!follower) return;
+    Point moved = own->position;
+    moved.x = follower->depthPoint.x + offset.x;
+    moved.y = follower->depthPoint.y + offset.y;
+    own->setPosition(moved);
+}
+
+std::shared_ptr<MouseFollowLogicC> DragC::pointer() const {
+    auto entity = getOwner();
+    SystemManager* world = entity && entity->system != nullptr ? entity->system : globals().system;
+    auto mouse = world != nullptr ? world->findEntity(WellKnown::mouse) : nullptr;
+    return mouse ? mouse->getComponent<MouseFollowLogicC>(ComponentTypes::mouseFollowLogic) : nullptr;
+}

@@ -1,0 +1,28 @@
+#include "components/MovementC.h"
+
+#include "core/Entity.h"
+#include "core/Names.h"
+#include "graphics/TransformC.h"
+
+std::shared_ptr<Component> MovementC::clone(const std::shared_ptr<Entity>& owner) const {
+    return makeFor<MovementC>(owner);
+}
+
+void MovementC::initialize() {
+    if (auto entity = getOwner()) transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+    sweepDirection = 1;
+    sweepX = 0.0f;
+}
+
+void MovementC::update() {
+    auto own = transform.lock();
+    if (!own) return;
+    own->setPosition(Point(sweepX, 0.0f, 0.0f, 1.0f));
+    if (sweepX > sweepLimit) {
+        sweepDirection = -1;
+    } else if (sweepX < -sweepLimit) {
+        sweepDirection = 1;
+    }
+    // A float division: a hundredth of a unit per frame in the current direction.
+    sweepX += static_cast<float>(sweepDirection) / 100.0f;
+}

@@ -1,0 +1,406 @@
+#include "components/PlayerC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+// Before Game.h, whose inline pushState needs the complete state type.
+#include "states/SystemState.h"
+
+#include "app/Game.h"
+#include "audio/SoundManager.h"
+#include "components/MouseFollowLogicC.h"
+#include "core/Entity.h"
+#include "core/Globals.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "editor/BoolEditor.h"
+#include "editor/EditPanel.h"
+#include "graphics/SpriteC.h"
+#include "graphics/TransformC.h"
+#include "input/InputC.h"
+#include "input/InputEvents.h"
+#include "input/InputListener.h"
+#include "io/ISO.h"
+#include "io/OSO.h"
+#include "physics/PhysicsC.h"
+
+namespace {
+
+// The listeners that are on while the telescope is lowered (besides "unequipTelescope", see initialize).
+constexpr const char* loweredListeners[] = {PlayerListeners::moveRight,      PlayerListeners::moveLeft,
+                                            PlayerListeners::moveBack,       PlayerListeners::moveForward,
+                                            PlayerListeners::equipTelescope, PlayerListeners::playerStopped};
+constexpr const char* movementListeners[] = {PlayerListeners::moveRight, PlayerListeners::moveLeft,
+                                             PlayerListeners::moveBack, PlayerListeners::moveForward};
+
+int topStateKind() {
+    const Game* game = globals().game;
+    return game ? game->topStateKind : StateKind::wait;
+}
+
+bool stateChanged() {
+    const Game* game = globals().game;
+    return game && game->stateChanged;
+}
+
+template <typename T, std::size_t N> void enableListeners(InputC& input, const T (&names)[N], bool enabled) {
+    for (const char* name : names)
+        input.setListenerEnabled(name, enabled);
+}
+
+// "soundPlay" at the sound's listed volume (0 asks for it).
+void playSound(const char* file) {
+    Dispatch message(SoundMessages::soundPlay, ComponentTypes::player);
+    message.addString(file);
+    message.addFloat(0.0f);
+    message.addTarget(SystemNames::soundManager);
+    message.send();
+}
+
+// Setting the animation that is already shown keeps its clock: the idle animation is set again in every
+// frame the player stands, and restarting it there would hold it on its first frame.
+void showAnimation(SpriteC& sprite, const char* name) {
+    if (PlayerC::currentAnimation(sprite) != name) sprite.setTexture(name);
+}
+
+// A sibling of the action's target entity, by type name; null when the entity or the component is gone.
+template <typename T> std::shared_ptr<T> sibling(const ObjectAction& action, const char* typeName) {
+    auto entity = action.target.lock();
+    return entity ? entity->getComponent<T>(typeName) : nullptr;
+}
+
+// Each firing queues a fresh action; the listener holds the player weakly, so it neither keeps it alive
+// nor reaches it once it is gone.
+template <typename A> InputListener::Callback queueing(const std::weak_ptr<PlayerC>& player) {
+    return [player] {
+        if (auto live = player.lock()) live->addAction(std::make_unique<A>());
+    };
+}
+
+// The frames from an aim's angle to a limit: the angle between them in degrees (x and y only) times 75
+// over the arc's 133 degrees, truncated. An aim of no length lies on no side; it counts as the limit.
+int framesFromLimit(const Point& aim, const Point& limit) {
+    const float reach = std::hypot(aim.x, aim.y);
+    if (!(reach > 0.0f)) return 0;
+    const float cosine = std::clamp((aim.x * limit.x + aim.y * limit.y) / reach, -1.0f, 1.0f);
+    const float theta = std::acos(cosine) * 180.0f / 3.1415926535f;
+    return static_cast<int>(theta * static_cast<float>(PlayerC::aimFrames) / PlayerC::aimArcDegrees);
+}
+
+float dot2(const Point& a, const Point& b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+} // namespace
+
+std::string PlayerC::currentAnimation(const SpriteC& sprite) {
+    if (sprite.quads.empty()) return {};
+    const TextureData* shown = sprite.quads.front().primary();
+    return shown ? shown->name : std::string();
+}
+
+void PlayerC::initialize() {
+    auto entity = getOwner();
+    if (!entity) return;
+    physics = entity->getComponent<PhysicsC>(ComponentTypes::physics);
+    sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
+    applyStateKind(topStateKind());
+    installListeners();
+}
+
+// The editor and the pause screen keep the player still; a level lets it walk. Other kinds leave the
+// listeners as they are.
+void PlayerC::applyStateKind(int kind) {
+    if (kind == StateKind::edit || kind == StateKind::pause)
+        enableMovement(false);
+    else if (kind == StateKind::level)
+        enableMovement(true);
+}
+
+// Listeners added here are pending until the next input update, so disabling "unequipTelescope" right
+// after adding it takes effect only from a second initialize on (the names are then active, and the new
+// duplicates are deleted). Until the first put-away ends it stays on, harmlessly: it clears telescopeOut,
+// which is already clear while the telescope is lowered.
+void PlayerC::installListeners() {
+    auto entity = getOwner();
+    auto input = entity->getComponent<InputC>(ComponentTypes::input);
+    if (!input || physics.expired()) return;
+    auto self = entity->getComponent<PlayerC>(ComponentTypes::player);
+    if (self.get() != this) return;
+    const std::weak_ptr<PlayerC> player = self;
+
+    input->addListener(PlayerListeners::moveRight,
+                       InputListener::make(queueing<PlayerMoveRight>(player),
+                                           std::make_unique<KeyDownEvt>(PlayerKeys::right)));
+    input->addListener(PlayerListeners::moveLeft,
+                       InputListener::make(queueing<PlayerMoveLeft>(player),
+                                           std::make_unique<KeyDownEvt>(PlayerKeys::left)));
+    input->addListener(PlayerListeners::moveBack,
+                       InputListener::make(queueing<PlayerMoveBack>(player),
+                                           std::make_unique<KeyDownEvt>(PlayerKeys::back)));
+    input->addListener(PlayerListeners::moveForward,
+                       InputListener::make(queueing<PlayerMoveForward>(player),
+                                           std::make_unique<KeyDownEvt>(PlayerKeys::forward)));
+    input->addListener(
+        PlayerListeners::equipTelescope,
+        InputListener::make(queueing<EquipTelescope>(player), std::make_unique<MouseRightTriggeredEvent>()));
+    const InputListener::Callback lower = [player] {
+        if (auto live = player.lock()) live->setTelescopeOut(false);
+    };
+    input->addListener(PlayerListeners::unequipTelescope,
+                       InputListener::make(lower, std::make_unique<MouseRightTriggeredEvent>()));
+    input->addListener(PlayerListeners::playerStopped,
+                       InputListener::make(queueing<PlayerStop>(player),
+                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::left),
+                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::forward),
+                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::right),
+                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::back)));
+    input->setListenerEnabled(PlayerListeners::unequipTelescope, false);
+}
+
+// The footstep state goes out in every frame of play, so the sound system's loop follows the walk
+// animation (and stops while the telescope is out) without keeping state of its own.
+void PlayerC::update() {
+    auto entity = getOwner();
+    physics = entity ? entity->getComponent<PhysicsC>(ComponentTypes::physics) : nullptr;
+    const int kind = topStateKind();
+    if (kind == StateKind::level) {
+        Dispatch footstep(SoundMessages::footstep, ComponentTypes::player);
+        footstep.addBool(walking && !telescopeOut);
+        footstep.addTarget(SystemNames::soundManager);
+        footstep.send();
+    }
+    if (stateChanged()) applyStateKind(kind);
+}
+
+void PlayerC::processMessages() {
+    while (!mailbox.empty()) {
+        Dispatch message = mailbox.take();
+        handleMessage(message);
+    }
+}
+
+void PlayerC::handleMessage(Dispatch& message) {
+    auto entity = getOwner();
+    if (!entity) return;
+    if (message.functionName == PlayerMessages::passThroughDoor) {
+        auto transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+        auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics);
+        if (!transform || !body) return;
+        const Point to = takePoint(message.arguments);
+        transform->position = Point(to.x, to.y, to.z, 1.0f);
+        body->setVelocity(0.0f, 0.0f, 0.0f, 0.0f);
+    } else if (message.functionName == PlayerMessages::moveInElevator) {
+        if (auto shown = sprite.lock()) shown->setTexture(PlayerAnimations::riding);
+    }
+}
+
+std::optional<Point> PlayerC::pointerRay() const {
+    auto entity = getOwner();
+    const SystemManager* registry = entity && entity->system ? entity->system : globals().system;
+    auto mouse = registry ? registry->findEntity(WellKnown::mouse) : nullptr;
+    auto follower =
+        mouse ? mouse->getComponent<MouseFollowLogicC>(ComponentTypes::mouseFollowLogic) : nullptr;
+    if (!follower) return std::nullopt;
+    return follower->rayVector;
+}
+
+void PlayerC::enableMovement(bool on) {
+    auto entity = getOwner();
+    auto input = entity ? entity->getComponent<InputC>(ComponentTypes::input) : nullptr;
+    if (input) enableListeners(*input, movementListeners, on);
+}
+
+void PlayerC::setIdleAnimation() {
+    auto shown = sprite.lock();
+    if (!shown || physics.expired()) return;
+    showAnimation(*shown, facingRight ? PlayerAnimations::idleRight : PlayerAnimations::idleLeft);
+    walking = false;
+}
+
+// Only a change of direction against the facing turns a running walk; from a stand, no sideways motion
+// (walking straight along z) starts the walk facing left.
+void PlayerC::setWalkAnimation() {
+    auto shown = sprite.lock();
+    auto body = physics.lock();
+    if (!shown || !body) return;
+    const float vx = body->lastMove.x;
+    if (walking && facingRight && vx < 0.0f) {
+        showAnimation(*shown, PlayerAnimations::walkLeft);
+        facingRight = false;
+    } else if (walking && !facingRight && vx > 0.0f) {
+        showAnimation(*shown, PlayerAnimations::walkRight);
+        facingRight = true;
+    } else if (!walking) {
+        facingRight = vx > 0.0f;
+        showAnimation(*shown, facingRight ? PlayerAnimations::walkRight : PlayerAnimations::walkLeft);
+    }
+}
+
+// Right of the player the frames run from the upper limit (44 degrees, frame 0) down to -89 degrees
+// (frame 74); left of it from 136 degrees (frame 0) round to -91 (frame 74), counted from the lower
+// limit and turned round. Aims beyond a limit show that limit's frame; the upper limit wins when both
+// tests fail. An aim straight up counts as left-hand.
+PlayerC::AimPose PlayerC::aimPose(const Point& aimVector) const {
+    constexpr int last = aimFrames - 1;
+    if (aimVector.x > 0.0f) {
+        int n = framesFromLimit(aimVector, rightTop);
+        if (dot2(aimVector, rightBottomNormal) <= 0.0f) n = last;
+        if (dot2(aimVector, rightTopNormal) <= 0.0f) n = 0;
+        return {PlayerAnimations::aimRight, std::clamp(n, 0, last)};
+    }
+    int n = framesFromLimit(aimVector, leftBottom);
+    if (dot2(aimVector, leftTopNormal) <= 0.0f) n = last;
+    if (dot2(aimVector, leftBottomNormal) <= 0.0f) n = 0;
+    return {PlayerAnimations::aimLeft, last - std::clamp(n, 0, last)};
+}
+
+std::shared_ptr<Component> PlayerC::clone(const std::shared_ptr<Entity>& owner) const {
+    return makeFor<PlayerC>(owner);
+}
+
+// stored order (version 1): hasTelescope; version 0 has no fields
+void PlayerC::write(OSO& out) const {
+    out.write(hasTelescope);
+}
+
+void PlayerC::read(ISO& in, unsigned storedVersion) {
+    if (storedVersion == 1) in.read(hasTelescope);
+}
+
+void PlayerC::buildEditor(EditPanel* page, wxTreebook*) {
+    page->addProperty("has telescope", new BoolEditor(page, "", &hasTelescope));
+}
+
+// --- EquipTelescope ---
+
+int EquipTelescope::start() {
+    const int started = ObjectAction::start();
+    auto input = sibling<InputC>(*this, ComponentTypes::input);
+    auto body = sibling<PhysicsC>(*this, ComponentTypes::physics);
+    auto player = sibling<PlayerC>(*this, ComponentTypes::player);
+    if (input && body && player && player->hasTelescope) {
+        enableListeners(*input, loweredListeners, false);
+        body->setVelocity(0.0f, 0.0f, 0.0f, 0.0f);
+        // The player stands while raising: no footsteps until it walks again.
+        player->walking = false;
+    }
+    return started;
+}
+
+void EquipTelescope::update() {
+    auto sprite = sibling<SpriteC>(*this, ComponentTypes::sprite);
+    auto player = sibling<PlayerC>(*this, ComponentTypes::player);
+    auto body = sibling<PhysicsC>(*this, ComponentTypes::physics);
+    if (!sprite || !player || !body || !player->hasTelescope) {
+        done = true;
+        return;
+    }
+    if (!raised) {
+        const std::string current = PlayerC::currentAnimation(*sprite);
+        if (current == PlayerAnimations::walkRight || current == PlayerAnimations::idleRight)
+            showAnimation(*sprite, PlayerAnimations::raiseRight);
+        else if (current == PlayerAnimations::walkLeft || current == PlayerAnimations::idleLeft)
+            showAnimation(*sprite, PlayerAnimations::raiseLeft);
+        raised = true;
+        playSound(PlayerSounds::takeOutTelescope);
+    }
+    if (sprite->isAtLastFrame(PlayerC::currentAnimation(*sprite))) {
+        player->telescopeOut = true;
+        player->addAction(std::make_unique<MoveTelescope>());
+        raised = false;
+        done = true;
+    }
+}
+
+// --- MoveTelescope ---
+
+int MoveTelescope::start() {
+    const int started = ObjectAction::start();
+    if (auto input = sibling<InputC>(*this, ComponentTypes::input))
+        input->setListenerEnabled(PlayerListeners::unequipTelescope, true);
+    else
+        done = true;
+    return started;
+}
+
+void MoveTelescope::update() {
+    auto input = sibling<InputC>(*this, ComponentTypes::input);
+    auto sprite = sibling<SpriteC>(*this, ComponentTypes::sprite);
+    auto player = sibling<PlayerC>(*this, ComponentTypes::player);
+    if (!input || !sprite || !player) {
+        done = true;
+        return;
+    }
+    const PlayerC::AimPose pose = player->aimPose(player->aim);
+    showAnimation(*sprite, pose.animation);
+    TextureData* shown = sprite->quads.empty() ? nullptr : sprite->quads.front().primary();
+    if (shown != nullptr) shown->frame = pose.frame;
+    if (!player->telescopeOut) {
+        player->addAction(std::make_unique<UnEquipTelescope>());
+        raised = false;
+        done = true;
+    }
+}
+
+// --- UnEquipTelescope ---
+
+void UnEquipTelescope::update() {
+    auto sprite = sibling<SpriteC>(*this, ComponentTypes::sprite);
+    auto player = sibling<PlayerC>(*this, ComponentTypes::player);
+    auto input = sibling<InputC>(*this, ComponentTypes::input);
+    if (!sprite || !player || !input) {
+        done = true;
+        return;
+    }
+    std::string current = PlayerC::currentAnimation(*sprite);
+    if (current == PlayerAnimations::aimRight)
+        showAnimation(*sprite, PlayerAnimations::putAwayRight);
+    else if (current == PlayerAnimations::aimLeft)
+        showAnimation(*sprite, PlayerAnimations::putAwayLeft);
+    current = PlayerC::currentAnimation(*sprite);
+    if (!sprite->isAtLastFrame(current)) return;
+
+    if (current == PlayerAnimations::putAwayRight) {
+        showAnimation(*sprite, PlayerAnimations::idleRight);
+        player->facingRight = true;
+    } else if (current == PlayerAnimations::putAwayLeft) {
+        showAnimation(*sprite, PlayerAnimations::idleLeft);
+        player->facingRight = false;
+    }
+    enableListeners(*input, loweredListeners, true);
+    input->setListenerEnabled(PlayerListeners::unequipTelescope, false);
+    playSound(PlayerSounds::putAwayTelescope);
+    done = true;
+    raised = false;
+}
+
+// --- movement ---
+
+void PlayerMove::update() {
+    auto body = sibling<PhysicsC>(*this, ComponentTypes::physics);
+    auto player = sibling<PlayerC>(*this, ComponentTypes::player);
+    done = true; // the movement is added once per firing of the key's listener
+    if (!body || !player || player->telescopeOut) return;
+    body->addMove(movement.x, movement.y, movement.z);
+    // lastMove is what the previous physics step let through after walls took their share.
+    if (body->lastMove.length() > PlayerC::movingThreshold) {
+        player->setWalkAnimation();
+        player->walking = true;
+    } else {
+        player->addAction(std::make_unique<PlayerStop>());
+    }
+}
+
+void PlayerStop::update() {
+    auto body = sibling<PhysicsC>(*this, ComponentTypes::physics);
+    auto player = sibling<PlayerC>(*this, ComponentTypes::player);
+    if (!body || !player) {
+        done = true;
+        return;
+    }
+    if (body->lastMove.length() >= PlayerC::movingThreshold) return;
+    player->setIdleAnimation();
+    done = true;
+}

@@ -1,0 +1,186 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "actions/ObjectAction.h"
+#include "core/Point.h"
+#include "graphics/TelescopeHolder.h"
+
+class PhysicsC;
+class SpriteC;
+
+// The names of the player's listeners on its "inputC".
+namespace PlayerListeners {
+inline constexpr const char* moveRight = "moveRight";
+inline constexpr const char* moveLeft = "moveLeft";
+inline constexpr const char* moveBack = "moveBack";
+inline constexpr const char* moveForward = "moveForward";
+inline constexpr const char* equipTelescope = "equipTelescope";
+inline constexpr const char* unequipTelescope = "unequipTelescope";
+inline constexpr const char* playerStopped = "playerStopped";
+} // namespace PlayerListeners
+
+// The movement keys (the toolkit's codes: upper-case ASCII).
+namespace PlayerKeys {
+inline constexpr int left = 65;    // A
+inline constexpr int right = 68;   // D
+inline constexpr int back = 87;    // W: away from the viewer
+inline constexpr int forward = 83; // S: towards the viewer
+} // namespace PlayerKeys
+
+// The player's animations, by texture name.
+namespace PlayerAnimations {
+inline constexpr const char* idleRight = "player-idle-right2";
+inline constexpr const char* idleLeft = "player-idle-left2";
+inline constexpr const char* walkRight = "player-walk-right2";
+inline constexpr const char* walkLeft = "player-walk-left2";
+inline constexpr const char* raiseRight = "player-telescope-right2";
+inline constexpr const char* raiseLeft = "player-telescope-left2";
+inline constexpr const char* aimRight = "player-aim-right2";
+inline constexpr const char* aimLeft = "player-aim-left2";
+inline constexpr const char* putAwayRight = "player-put-away-right2";
+inline constexpr const char* putAwayLeft = "player-put-away-left2";
+// The blank texture the player shows while riding the elevator, whose car draws the rider.
+inline constexpr const char* riding = "128x256-alpha";
+} // namespace PlayerAnimations
+
+// The messages the player takes: from doors (one Point, where to stand) and from the elevator (none).
+namespace PlayerMessages {
+inline constexpr const char* passThroughDoor = "passThroughDoor";
+inline constexpr const char* moveInElevator = "moveInElevator";
+} // namespace PlayerMessages
+
+namespace PlayerSounds {
+inline constexpr const char* takeOutTelescope = "takeOutTelescope.wav";
+inline constexpr const char* putAwayTelescope = "putAwayTelescope.wav";
+} // namespace PlayerSounds
+
+// The player character (type "playerC", on "thePlayer"). Held keys A, D, W and S become movement requests
+// on the entity's body ("physicsC"), whose collision response stops the player at walls and lets it slide
+// along them; the body's last applied movement picks the walk or idle animation for the facing; every
+// frame of play sends "footstep" to the sound system. The right mouse button raises the telescope (when
+// the player owns one), which then follows the pointer over a 75-frame aiming sheet until the next right
+// click puts it away. Doors send "passThroughDoor", the elevator "moveInElevator".
+//
+// In initialize it installs seven listeners on its "inputC" (PlayerListeners), which queue the actions
+// below on it; each firing queues a fresh action. The telescope actions are blocking, so actions queued
+// behind them wait until the telescope is back down.
+class PlayerC : public TelescopeHolder {
+public:
+    static constexpr float walkSpeed = 1.2f;        // world units per second, per key
+    static constexpr float movingThreshold = 0.05f; // below this length of lastMove the player stands
+    static constexpr int aimFrames = 75;            // frames of each aiming sheet, 0 the upper limit
+    static constexpr float aimArcDegrees = 133.0f;  // the width of each aim arc
+
+    // Which aiming sheet and frame show an aim (x right, y up).
+    struct AimPose {
+        const char* animation;
+        int frame;
+    };
+
+    void update() override;
+    void initialize() override;
+    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
+    unsigned version() const override { return 1; }
+    void write(OSO& out) const override;
+    void read(ISO& in, unsigned version) override;
+    void buildEditor(EditPanel* page, wxTreebook* book) override;
+    void processMessages() override;
+
+    std::optional<Point> pointerRay() const override;
+
+    // The four movement listeners on or off; nothing without an "inputC".
+    void enableMovement(bool on);
+    // The idle animation for the facing; walking ends. Needs the sprite and the body.
+    void setIdleAnimation();
+    // Starts or turns the walk animation from the x of the body's lastMove; leaves walking as it is.
+    void setWalkAnimation();
+    // The "unequipTelescope" listener's effect: false starts putting the telescope away.
+    void setTelescopeOut(bool out) { telescopeOut = out; }
+    AimPose aimPose(const Point& aimVector) const;
+
+    // The name of the first quad's primary texture ("" when there is none): the current animation.
+    static std::string currentAnimation(const SpriteC& sprite);
+
+    std::weak_ptr<PhysicsC> physics; // looked up again every frame
+    std::weak_ptr<SpriteC> sprite;   // looked up in initialize
+    bool hasTelescope = false;       // the only stored field
+    int keys = 0;                    // keys carried; doors take them
+    bool walking = false;            // the walk animation is running
+    bool facingRight = true;
+
+private:
+    void applyStateKind(int topStateKind);
+    void installListeners();
+    void handleMessage(Dispatch& message);
+};
+
+// Raises the telescope: the movement and telescope listeners go quiet and the player stops, the raise
+// animation for the facing plays, then MoveTelescope takes over. Without the telescope it finishes at
+// once and changes nothing.
+class EquipTelescope : public ObjectAction {
+public:
+    EquipTelescope() { blocking = true; }
+    int start() override;
+    void update() override;
+
+    bool raised = false; // the raise animation and its sound have been started
+};
+
+// Aims the raised telescope at the pointer every frame, until telescopeOut is cleared; then queues
+// UnEquipTelescope.
+class MoveTelescope : public ObjectAction {
+public:
+    MoveTelescope() { blocking = true; }
+    int start() override;
+    void update() override;
+
+    bool raised = false;
+};
+
+// Puts the telescope away: the put-away animation for the aim's side, then the idle animation and the
+// listeners of the lowered state.
+class UnEquipTelescope : public ObjectAction {
+public:
+    UnEquipTelescope() { blocking = true; }
+    void update() override;
+
+    bool raised = false;
+};
+
+// One frame's movement request of a held key, unless the telescope is out. While the body is blocked
+// (its last movement too short) a PlayerStop is queued instead of the walk animation.
+class PlayerMove : public ObjectAction {
+public:
+    explicit PlayerMove(Point movement) : movement(movement) {}
+    void update() override;
+
+    Point movement; // world units per second
+};
+
+class PlayerMoveLeft : public PlayerMove {
+public:
+    PlayerMoveLeft() : PlayerMove({-PlayerC::walkSpeed, 0, 0, 0}) {}
+};
+
+class PlayerMoveRight : public PlayerMove {
+public:
+    PlayerMoveRight() : PlayerMove({PlayerC::walkSpeed, 0, 0, 0}) {}
+};
+
+class PlayerMoveForward : public PlayerMove {
+public:
+    PlayerMoveForward() : PlayerMove({0, 0, PlayerC::walkSpeed, 0}) {}
+};
+
+class PlayerMoveBack : public PlayerMove {
+public:
+    PlayerMoveBack() : PlayerMove({0, 0, -PlayerC::walkSpeed, 0}) {}
+};
+
+// Waits until the body's last movement has died down, then shows the idle animation.
+class PlayerStop : public ObjectAction {
+public:
+    void update() override;
+};

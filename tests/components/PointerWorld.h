@@ -1,0 +1,183 @@
+#pragma once
+// A headless world for the pointer-driven components: a game (for mousePos and the frame tick) whose
+// registry holds the input, component, physics and renderer systems, the real component types, entity
+// templates written into a temporary working directory, and a driven performance counter. The renderer
+// is a plain VisualManager: it unprojects from the camera entity as the canvas does, without a display.
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "states/SystemState.h"
+
+#include "app/Game.h"
+#include "components/DragC.h"
+#include "components/MouseFollowLogicC.h"
+#include "components/MovementC.h"
+#include "core/ComponentManager.h"
+#include "core/Entity.h"
+#include "core/Globals.h"
+#include "core/Names.h"
+#include "core/PerformanceCounter.h"
+#include "core/SystemManager.h"
+#include "graphics/CameraC.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/TransformC.h"
+#include "graphics/VisualManager.h"
+#include "input/InputC.h"
+#include "input/InputManager.h"
+#include "input/InputState.h"
+#include "physics/BoundingBox.h"
+#include "physics/PhysLine.h"
+#include "physics/PhysicsC.h"
+#include "physics/PhysicsManager.h"
+
+// The renderer's view as a player sees it, worked out from the field of view alone (60 degrees
+// vertically over a 1280 x 800 view, looking along -z): the world point at depth z under window pixel
+// (x, y). Independent of the unprojection the renderer does.
+inline Point worldUnderPixel(float x, float y, float z, const Point& camera) {
+    const float halfHeight = (camera.z - z) * std::tan(30.0f * 3.14159265f / 180.0f);
+    const float halfWidth = halfHeight * 1280.0f / 800.0f;
+    return {camera.x + (x / 640.0f - 1.0f) * halfWidth, camera.y + (1.0f - y / 400.0f) * halfHeight, z, 1.0f};
+}
+
+// The window pixel under which the world point p lies.
+inline Point pixelOver(const Point& p, const Point& camera) {
+    const float halfHeight = (camera.z - p.z) * std::tan(30.0f * 3.14159265f / 180.0f);
+    const float halfWidth = halfHeight * 1280.0f / 800.0f;
+    return {640.0f * (1.0f + (p.x - camera.x) / halfWidth), 400.0f * (1.0f - (p.y - camera.y) / halfHeight),
+            0.0f, 1.0f};
+}
+
+// Near in x, y and z; tolerance in world units.
+inline void expectNear(const Point& actual, const Point& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+inline constexpr float nearPlaneDistance = 0.1f; // the camera's near plane, world units in front of it
+
+class PointerWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlobals();
+        resetInputState();
+        resetGraphicsState();
+        PerformanceCounter::drive(0);
+        previousDir = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() /
+              ("ombrisle-pointer-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Config");
+        std::filesystem::current_path(dir); // no defaults files: transforms have size 1, bodies are static
+
+        game = std::make_unique<Game>();
+        input = std::make_unique<InputManager>();
+        input->registerSystem(SystemNames::inputManager, world());
+        components.registerSystem(SystemNames::componentManager, world());
+        physics.registerSystem(SystemNames::physicsManager, world());
+        physics.initialize();
+        renderer.registerSystem(SystemNames::graphicsManager, world());
+
+        registerType<TransformC>(ComponentTypes::transform, SystemNames::componentManager);
+        registerType<CameraC>(ComponentTypes::camera, SystemNames::graphicsManager);
+        registerType<InputC>(ComponentTypes::input, SystemNames::inputManager);
+        registerType<PhysicsC>(ComponentTypes::physics, SystemNames::physicsManager);
+        registerType<MouseFollowLogicC>(ComponentTypes::mouseFollowLogic, SystemNames::inputManager);
+        registerType<DragC>(ComponentTypes::drag, SystemNames::inputManager);
+        registerType<MovementC>(ComponentTypes::movement, SystemNames::componentManager);
+
+        addTemplate("mouseE", "transformC physicsC mouseFollowLogicC inputC");
+        addTemplate("bodilessMouseE", "transformC mouseFollowLogicC inputC");
+        addTemplate("placelessMouseE", "physicsC mouseFollowLogicC inputC");
+        addTemplate("cameraE", "transformC cameraC");
+        addTemplate("staticE", "transformC");
+        addTemplate("crateE", "transformC physicsC dragC");
+        addTemplate("unbodiedCrateE", "transformC dragC");
+        addTemplate("placelessCrateE", "physicsC dragC");
+        addTemplate("moverE", "transformC movementC");
+        addTemplate("placelessMoverE", "movementC");
+    }
+    void TearDown() override {
+        game.reset();
+        input.reset();
+        std::filesystem::current_path(previousDir);
+        std::filesystem::remove_all(dir);
+        resetInputState();
+        resetGraphicsState();
+        PerformanceCounter::release();
+        resetGlobals();
+    }
+
+    SystemManager& world() { return game->world(); }
+
+    template <typename T> void registerType(const char* type, const char* system) {
+        world().registerPrototype(type, std::make_unique<T>());
+        world().mapComponentType(type, system);
+    }
+
+    void addTemplate(const std::string& name, const std::string& types) {
+        std::ofstream("Config/" + name + ".txt") << types;
+        world().loadTemplate(name);
+    }
+
+    static std::shared_ptr<TransformC> transformOf(const std::shared_ptr<Entity>& entity) {
+        return entity->getComponent<TransformC>(ComponentTypes::transform);
+    }
+    static std::shared_ptr<PhysicsC> bodyOf(const std::shared_ptr<Entity>& entity) {
+        return entity->getComponent<PhysicsC>(ComponentTypes::physics);
+    }
+
+    std::shared_ptr<Entity> addCamera(Point at = Point(0, 0, 2)) {
+        auto camera = world().spawnEntity("cameraE", WellKnown::camera, "test");
+        transformOf(camera)->position = at;
+        return camera;
+    }
+
+    // The pointer entity "theMouse"; its body moves (static bodies are never tested against each other).
+    std::shared_ptr<MouseFollowLogicC> addPointer(const std::string& templateName = "mouseE") {
+        auto mouse = world().spawnEntity(templateName, WellKnown::mouse, "test");
+        if (auto body = bodyOf(mouse)) body->isStatic = false;
+        return mouse->getComponent<MouseFollowLogicC>(ComponentTypes::mouseFollowLogic);
+    }
+    std::shared_ptr<Entity> mouseEntity() { return world().findEntity(WellKnown::mouse); }
+    PhysLine* pickingLine() {
+        auto body = bodyOf(mouseEntity());
+        return body && !body->models.empty() ? dynamic_cast<PhysLine*>(body->models.front().get()) : nullptr;
+    }
+
+    // A static crate with a box model of the given size around its position.
+    std::shared_ptr<Entity> addCrate(const std::string& name, Point at, Point size = Point(1, 1, 0.2f),
+                                     const std::string& templateName = "crateE") {
+        auto crate = world().spawnEntity(templateName, name, "test");
+        if (auto transform = transformOf(crate)) transform->position = at;
+        if (auto body = bodyOf(crate)) {
+            auto& box = static_cast<BoundingBox&>(*body->addModelOfKind(ModelKinds::box));
+            box.width = size.x;
+            box.height = size.y;
+            box.depth = size.z;
+        }
+        return crate;
+    }
+    static std::shared_ptr<DragC> dragOf(const std::shared_ptr<Entity>& entity) {
+        return entity->getComponent<DragC>(ComponentTypes::drag);
+    }
+
+    void pointAt(float x, float y) { game->onMotion(x, y); }
+    // One game tick: states, world step (input, components, physics, renderer), per-tick input reset.
+    void frame() { game->tick(); }
+
+    std::filesystem::path previousDir, dir;
+    ComponentManager components;
+    PhysicsManager physics;
+    VisualManager renderer;
+    std::unique_ptr<InputManager> input;
+    std::unique_ptr<Game> game;
+};
