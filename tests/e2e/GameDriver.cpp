@@ -153,8 +153,11 @@ namespace {
 int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
 } // namespace
 
-unsigned long GameDriver::window() const {
-    FILE* out = popen("xdotool search --onlyvisible --name '^Ombrisle$' 2>/dev/null | head -n 1", "r");
+unsigned long GameDriver::window() const { return findWindow("Ombrisle"); }
+
+unsigned long GameDriver::findWindow(const std::string& title) {
+    const std::string command = "xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1";
+    FILE* out = popen(command.c_str(), "r");
     if (out == nullptr) return 0;
     unsigned long id = 0;
     if (std::fscanf(out, "%lu", &id) != 1) id = 0;

@@ -55,6 +55,8 @@ public:
     void click(int x, int y, int button = 1) const;
     // The game's top-level window: its id, or 0 when no window named "Ombrisle" is mapped.
     unsigned long window() const;
+    // A mapped window whose title matches the pattern exactly (a dialog's, say), or 0.
+    static unsigned long findWindow(const std::string& title);
     bool resizeWindow(int width, int height) const;
 
     // Keeps a screenshot of a failing check beside the test's output.
