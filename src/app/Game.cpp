@@ -126,9 +126,28 @@ void Game::processMessages() {
                 if (topStateKind == StateKind::pause) popState();
             }
         } else if (function == "quit") {
-            running = false;
-            if (onQuit) onQuit();
+            exitCommand();
         }
+    }
+}
+
+void Game::exitCommand() {
+    running = false;
+    if (onQuit) onQuit();
+}
+
+void Game::setWindowedSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    globals().fullScreen = false;
+    if (onWindowSize) onWindowSize(width, height);
+}
+
+void Game::toggleFullScreen() {
+    globals().fullScreen = !globals().fullScreen;
+    if (!globals().fullScreen) {
+        if (onWindowSize) onWindowSize(windowedWidth, windowedHeight);
+    } else if (onFullScreen) {
+        onFullScreen();
     }
 }
 

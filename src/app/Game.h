@@ -26,6 +26,10 @@ inline constexpr const char* mainMenuFile = "main-menu.lvl";
 inline constexpr const char* pauseMenuFile = "pause-menu.lvl";
 inline constexpr const char* configFile = "config.lvl";
 
+// The view in windowed mode when full screen is left: the client area of the frame, in pixels.
+inline constexpr int windowedWidth = 1280;
+inline constexpr int windowedHeight = 800;
+
 // The game: the stack of states, the raw keyboard and mouse state captured from the view, the frame
 // tick and the commands sent to "game". No toolkit type appears here; the window classes feed it events
 // and call tick() from their timer, so all of this runs headless in tests.
@@ -51,6 +55,16 @@ public:
 
     // F2: starts editing the level on top, or stops editing when the editor is on top.
     void toggleEditing();
+
+    // The window commands of the menu buttons. They change the game's own values (running, the
+    // process-wide fullScreen flag) and leave the window itself to the hooks below, so they run headless.
+    // The Exit command: running = false, then onQuit (the frame closes).
+    void exitCommand();
+    // Windowed mode with a client area of width x height pixels (the view fills it when the size is
+    // 16:10). Sizes that are not positive are ignored: the window keeps its size and mode.
+    void setWindowedSize(int width, int height);
+    // Inverts fullScreen: on, onFullScreen; off, windowed at windowedWidth x windowedHeight.
+    void toggleFullScreen();
 
     // One frame tick: states, frame time, world step, per-tick input flags, "game" commands.
     void tick();
@@ -99,6 +113,10 @@ public:
 
     // Window-level effects of commands, installed by the window classes (empty in headless use).
     std::function<void()> onQuit;
+    // Leave full screen if needed and give the frame a client area of width x height pixels.
+    std::function<void(int width, int height)> onWindowSize;
+    // Show the frame full screen on its display (all full-screen styles).
+    std::function<void()> onFullScreen;
 
 private:
     std::unique_ptr<SystemManager> system;

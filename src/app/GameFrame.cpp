@@ -31,6 +31,29 @@ GameFrame::GameFrame(Game& game_, const wxSize& size)
     Bind(wxEVT_MENU, &GameFrame::onCommand, this);
     viewArea->Bind(wxEVT_SIZE, &GameFrame::onAreaSize, this);
     Bind(wxEVT_SIZE, &GameFrame::onFrameSize, this);
+
+    game.onWindowSize = [this](int width, int height) { showWindowed(width, height); };
+    game.onFullScreen = [this] { showFullScreen(); };
+}
+
+GameFrame::~GameFrame() {
+    game.onWindowSize = nullptr;
+    game.onFullScreen = nullptr;
+}
+
+void GameFrame::showWindowed(int width, int height) {
+    globals().fullScreen = false;
+    if (IsFullScreen()) ShowFullScreen(false, wxFULLSCREEN_ALL);
+    if (IsMaximized()) Maximize(false); // a maximised frame would keep its size
+    SetClientSize(width, height);
+    // The sizer gives the view area the new client size now rather than when the toolkit reports the
+    // resize, so the view and the renderer are sized before the next frame is drawn.
+    Layout();
+}
+
+void GameFrame::showFullScreen() {
+    globals().fullScreen = true;
+    ShowFullScreen(true, wxFULLSCREEN_ALL);
 }
 
 void GameFrame::layoutView() {
@@ -56,6 +79,7 @@ void GameFrame::onCommand(wxCommandEvent& event) {
     case openId: openCommand(); break;
     case saveId: saveCommand(); break;
     case editId: game.toggleEditing(); break;
+    case wxID_EXIT: game.exitCommand(); break;
     case debugId: {
         Dispatch toggle("toggleDebugDraw", "game");
         toggle.addTarget(SystemNames::graphicsManager);

@@ -8,14 +8,23 @@ class GLPanel;
 
 // The top-level window "Ombrisle": a black area holding the view, kept at 16:10 and centred, and a slot
 // for the editor's side panel. Owns the keyboard shortcuts: Ctrl+O opens a level, Ctrl+S saves the
-// world, F2 toggles the editor, F3 toggles the debug shapes.
+// world, F2 toggles the editor, F3 toggles the debug shapes. Carries out the game's window commands
+// (Game::onWindowSize and Game::onFullScreen, installed for the frame's lifetime) and the standard Exit
+// identifier.
 class GameFrame : public wxFrame {
 public:
     GameFrame(Game& game, const wxSize& size);
+    ~GameFrame() override;
 
     GLPanel* view() const { return glPanel; }
     void openCommand();
     void saveCommand();
+    // Leaves full screen (and maximised) mode; the client area becomes width x height pixels, and the
+    // view and the renderer's drawing size follow through the size events (width x width * 0.625 when
+    // that fits).
+    void showWindowed(int width, int height);
+    // Full screen on the frame's display, all full-screen styles; the view is letterboxed in it.
+    void showFullScreen();
 
     enum Command { openId = wxID_HIGHEST + 1, saveId, editId, debugId };
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "audio/SoundC.h"
+#include "components/ButtonC.h"
 #include "components/DragC.h"
 #include "components/MouseFollowLogicC.h"
 #include "components/MovementC.h"
@@ -41,6 +42,7 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::focus, maker<FocusC>(), SystemNames::componentManager},
         {ComponentTypes::physics, maker<PhysicsC>(), SystemNames::physicsManager},
         {ComponentTypes::player, maker<PlayerC>(), SystemNames::componentManager},
+        {ComponentTypes::button, maker<ButtonC>(), SystemNames::componentManager},
     };
     return types;
 }

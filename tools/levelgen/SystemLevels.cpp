@@ -5,30 +5,57 @@
 #include <string>
 
 #include "LevelBuilder.h"
-#include "core/Names.h"
+#include "components/ButtonC.h"
 #include "core/Entity.h"
+#include "core/Names.h"
+#include "graphics/SpriteC.h"
 #include "physics/BoundingBox.h"
 #include "physics/PhysicsC.h"
 
 namespace {
-// Menu layout in world units on the plane z = 0 (256 pixels per unit): buttons 2 x 0.5 units, stacked
-// below the title with a small gap, slightly in front of the background.
-constexpr float buttonZ = 0.01f;
-constexpr float firstButtonY = 0.05f;
-constexpr float buttonStep = 0.62f;
+// A menu button: its face (and "<face>-hover", shown while the pointer is over it), what a click does,
+// and the type's parameters.
+struct ButtonSpec {
+    const char* name;
+    const char* face;
+    int type;
+    const char* levelName = "";
+    int param1 = 0;
+    int param2 = 0;
+};
 
-// Each button's body covers its face, so the pointer's ray finds the button it is over.
-void addButtons(LevelBuilder& level, std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    float y = firstButtonY;
-    for (const auto& [name, face] : buttons) {
-        auto button = level.addPicture("buttonE", name, face, Point(0, y, buttonZ));
+// Buttons stacked downwards from firstY (world units on the plane z = 0, 256 pixels per unit), slightly
+// in front of the background. A face is 2 x 0.5 units at size 1; each button's body covers its face, so
+// the pointer's ray finds the button it is over.
+struct ButtonColumn {
+    float firstY;
+    float step;
+    float size;
+};
+
+constexpr float buttonZ = 0.01f;
+
+void addButtons(LevelBuilder& level, const ButtonColumn& column, std::initializer_list<ButtonSpec> buttons) {
+    float y = column.firstY;
+    for (const auto& spec : buttons) {
+        auto button = level.addPicture("buttonE", spec.name, spec.face, Point(0, y, buttonZ), column.size);
+        Quad& face = LevelBuilder::sprite(*button).quads.front();
+        face.textures.push_back(TextureData{0.0, 0, std::string(spec.face) + "-hover"});
+        face.deriveSecondarySlot();
+
         auto body = button->getComponent<PhysicsC>(ComponentTypes::physics);
-        if (!body) throw std::runtime_error("button " + std::string(name) + " has no body");
+        auto buttonC = button->getComponent<ButtonC>(ComponentTypes::button);
+        if (!body || !buttonC)
+            throw std::runtime_error("button " + std::string(spec.name) + " is incomplete");
         auto* box = static_cast<BoundingBox*>(body->addModelOfKind(ModelKinds::box));
-        box->width = 2.0f;
-        box->height = 0.5f;
+        box->width = 2.0f * column.size;
+        box->height = 0.5f * column.size;
         box->depth = 0.05f;
-        y -= buttonStep;
+        buttonC->type = spec.type;
+        buttonC->levelName = spec.levelName;
+        buttonC->param1 = spec.param1;
+        buttonC->param2 = spec.param2;
+        y -= column.step;
     }
 }
 } // namespace
@@ -37,7 +64,13 @@ void addButtons(LevelBuilder& level, std::initializer_list<std::pair<const char*
 bool writeConfig(SystemManager& world) {
     LevelBuilder level(world, "config.lvl");
     level.addScreenCamera();
-    level.addPicture("mouseE", WellKnown::mouse, "128x128-alpha", Point(0, 0, 0), 0.25f);
+    // The pointer's body carries the picking ray: it must be tested against the (static) bodies of the
+    // world, and as a ghost it never pushes anything.
+    auto mouse = level.addPicture("mouseE", WellKnown::mouse, "128x128-alpha", Point(0, 0, 0), 0.25f);
+    auto pointerBody = mouse->getComponent<PhysicsC>(ComponentTypes::physics);
+    if (!pointerBody) throw std::runtime_error("the pointer has no body");
+    pointerBody->isStatic = false;
+    pointerBody->ghost = true;
     level.addPicture("promptE", WellKnown::prompt, "512x512-alpha", Point(0, 1, 0.05f), 0.5f);
     return level.save();
 }
@@ -53,9 +86,10 @@ bool writeMainMenu(SystemManager& world) {
     LevelBuilder level(world, "main-menu.lvl");
     level.addScreenCamera();
     level.addPicture("staticE", "menuBackground", "main-menu-bg", Point(0, 0, 0));
-    addButtons(level, {{"newGameButton", "button-new-game"},
-                       {"optionsButton", "button-options"},
-                       {"quitButton", "button-quit"}});
+    addButtons(level, {0.05f, 0.62f, 1.0f},
+               {{"newGameButton", "button-new-game", ButtonTypes::newGame},
+                {"optionsButton", "button-options", ButtonTypes::openMenu, optionsMenuFile},
+                {"quitButton", "button-quit", ButtonTypes::exit}});
     return level.save();
 }
 
@@ -63,9 +97,25 @@ bool writePauseMenu(SystemManager& world) {
     LevelBuilder level(world, "pause-menu.lvl");
     level.addScreenCamera();
     level.addPicture("staticE", "pauseBackground", "pause-menu-bg", Point(0, 0, 0));
-    addButtons(level, {{"resumeButton", "button-resume"},
-                       {"pauseOptionsButton", "button-options"},
-                       {"mainMenuButton", "button-main-menu"},
-                       {"pauseQuitButton", "button-quit"}});
+    // Inside the panel below the "Paused" heading.
+    addButtons(level, {0.28f, 0.45f, 0.75f},
+               {{"resumeButton", "button-resume", ButtonTypes::back},
+                {"pauseOptionsButton", "button-options", ButtonTypes::openMenu, optionsMenuFile},
+                {"mainMenuButton", "button-main-menu", ButtonTypes::mainMenu},
+                {"pauseQuitButton", "button-quit", ButtonTypes::exit}});
+    return level.save();
+}
+
+// Reached from the main menu and from the pause menu; Back returns to whichever opened it.
+bool writeOptionsMenu(SystemManager& world) {
+    LevelBuilder level(world, optionsMenuFile);
+    level.addScreenCamera();
+    level.addPicture("staticE", "optionsBackground", "options-menu-bg", Point(0, 0, 0));
+    addButtons(level, {0.47f, 0.39f, 0.7f},
+               {{"size1280Button", "button-size-1280", ButtonTypes::windowSize, "", 1280, 800},
+                {"size1024Button", "button-size-1024", ButtonTypes::windowSize, "", 1024, 640},
+                {"fullScreenButton", "button-full-screen", ButtonTypes::fullScreen},
+                {"muteButton", "button-mute", ButtonTypes::mute},
+                {"backButton", "button-back", ButtonTypes::back}});
     return level.save();
 }

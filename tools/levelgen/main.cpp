@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     try {
         written = writeConfig(world) && writeSplash(world, "zk-splash.lvl", "zk-splash") &&
                   writeSplash(world, "Q9-splash.lvl", "Q9-splash") && writeMainMenu(world) &&
-                  writePauseMenu(world) && writeIntro(world);
+                  writePauseMenu(world) && writeOptionsMenu(world) && writeIntro(world);
     } catch (const std::exception& problem) {
         std::cerr << "levelgen: " << problem.what() << '\n';
     }

@@ -1,0 +1,156 @@
+#include "components/ButtonC.h"
+
+// Before Game.h, whose state stack needs the complete state type.
+#include "states/SystemState.h"
+
+#include "app/Game.h"
+#include "audio/SoundManager.h"
+#include "core/Dispatch.h"
+#include "core/Entity.h"
+#include "core/Globals.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "editor/EditPanel.h"
+#include "editor/IntEditor.h"
+#include "editor/IntEditorBox.h"
+#include "editor/StringEditor.h"
+#include "graphics/SpriteC.h"
+#include "io/ISO.h"
+#include "io/OSO.h"
+#include "levels/IntroLevel.h"
+#include "physics/PhysicsC.h"
+#include "states/MenuState.h"
+
+namespace {
+void playSound(const char* name) {
+    Dispatch play(SoundMessages::soundPlay, ButtonC::soundSender);
+    play.addString(name);
+    play.addFloat(0.0f); // the volume listed for the sound
+    play.addTarget(SystemNames::soundManager);
+    play.send();
+}
+
+void sendCommand(const char* function, const char* target, SystemState* state = nullptr) {
+    Dispatch command(function, ButtonC::commandSender);
+    if (state != nullptr) command.addState(state);
+    command.addTarget(target);
+    command.send();
+}
+} // namespace
+
+std::shared_ptr<Component> ButtonC::clone(const std::shared_ptr<Entity>& owner) const {
+    return makeFor<ButtonC>(owner);
+}
+
+// The hover test reads the contacts of the previous physics step: the component system runs before
+// the physics system in every world step.
+void ButtonC::update() {
+    auto body = awakeBody();
+    if (!body) return;
+    if (!body->isTouching(WellKnown::mouse)) {
+        hovered = false;
+        showFace();
+        return;
+    }
+    if (!hovered) {
+        hovered = true;
+        playSound(hoverSound);
+    }
+    showFace();
+    const Game* game = globals().game;
+    if (game == nullptr || !game->leftPressed) return;
+    playSound(clickSound);
+    act();
+}
+
+std::shared_ptr<PhysicsC> ButtonC::awakeBody() const {
+    auto entity = getOwner();
+    if (!entity || isSleeping()) return nullptr;
+    auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics);
+    return body && !body->isSleeping() ? body : nullptr;
+}
+
+void ButtonC::showFace() const {
+    auto entity = getOwner();
+    auto sprite = entity ? entity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
+    if (!sprite || sprite->quads.empty()) return;
+    Quad& face = sprite->quads.front();
+    if (face.textures.size() >= 2) face.primarySlot = hovered ? 1 : 0;
+}
+
+// The state commands go through the game's mailbox and take effect at the end of the next tick; the
+// window commands act at once.
+void ButtonC::act() const {
+    Game* game = globals().game;
+    switch (type) {
+    case ButtonTypes::newGame:
+        sendCommand("pushState", gameMailboxName, new IntroLevel());
+        break;
+    case ButtonTypes::openMenu:
+        sendCommand("pushState", gameMailboxName, new MenuState(levelName));
+        break;
+    case ButtonTypes::exit:
+        if (game != nullptr) game->exitCommand();
+        break;
+    case ButtonTypes::windowSize:
+        if (game != nullptr) game->setWindowedSize(param1, param2);
+        break;
+    case ButtonTypes::fullScreen:
+        if (game != nullptr) game->toggleFullScreen();
+        break;
+    case ButtonTypes::back:
+        sendCommand("popState", gameMailboxName);
+        break;
+    case ButtonTypes::mainMenu:
+        sendCommand("returnToMain", gameMailboxName);
+        break;
+    case ButtonTypes::mute:
+        sendCommand(SoundMessages::mute, SystemNames::soundManager);
+        break;
+    default:
+        break;
+    }
+}
+
+// stored order: type, then levelName for type 2 or param1 and param2 for type 4; nothing else
+void ButtonC::write(OSO& out) const {
+    out.write(type);
+    if (type == ButtonTypes::openMenu) out.write(levelName);
+    if (type == ButtonTypes::windowSize) {
+        out.write(param1);
+        out.write(param2);
+    }
+}
+
+void ButtonC::read(ISO& in, unsigned storedVersion) {
+    in.read(type);
+    if (type == ButtonTypes::openMenu && storedVersion == 0) in.read(levelName);
+    if (type == ButtonTypes::windowSize) {
+        in.read(param1);
+        in.read(param2);
+    }
+}
+
+// The rows follow the type the page was built for; a changed type shows its rows when the entity is
+// selected again.
+void ButtonC::buildEditor(EditPanel* page, wxTreebook*) {
+    page->addProperty("Type", new IntEditorBox(page, "", &type));
+    switch (type) {
+    case ButtonTypes::newGame:
+    case ButtonTypes::openMenu:
+        page->addProperty("Level Name", new StringEditor(page, "", &levelName));
+        break;
+    case ButtonTypes::exit:
+    case ButtonTypes::back:
+        break;
+    case ButtonTypes::windowSize:
+        page->addProperty("x res", new IntEditorBox(page, "", &param1));
+        page->addProperty("y res", new IntEditorBox(page, "", &param2));
+        break;
+    default:
+        page->addProperty("Int Param 1", new IntEditor(page, "", &param1));
+        page->addProperty("Int Param 2", new IntEditor(page, "", &param2));
+        page->addProperty("String Param 1", new StringEditor(page, "", &levelName));
+        break;
+    }
+}
