@@ -3,15 +3,13 @@
 // registry holds the input, component, physics and renderer systems, the real component types, entity
 // templates written into a temporary working directory, and a driven performance counter. The renderer
 // is a plain VisualManager: it unprojects from the camera entity as the canvas does, without a display.
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "../support/GameFixture.h"
 
 #include "states/SystemState.h"
 
@@ -63,24 +61,11 @@ inline void expectNear(const Point& actual, const Point& expected, float toleran
 
 inline constexpr float nearPlaneDistance = 0.1f; // the camera's near plane, world units in front of it
 
-class PointerWorld : public ::testing::Test {
+class PointerWorld : public GameFixture {
 protected:
     void SetUp() override {
-        resetGlobals();
-        resetInputState();
-        resetGraphicsState();
-        PerformanceCounter::drive(0);
-        previousDir = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("ombrisle-pointer-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "Config");
-        std::filesystem::current_path(dir); // no defaults files: transforms have size 1, bodies are static
-
-        game = std::make_unique<Game>();
-        input = std::make_unique<InputManager>();
-        input->registerSystem(SystemNames::inputManager, world());
+        openWorld("pointer"); // no defaults files: transforms have size 1, bodies are static
+        addInputManager();
         components.registerSystem(SystemNames::componentManager, world());
         physics.registerSystem(SystemNames::physicsManager, world());
         physics.initialize();
@@ -105,28 +90,7 @@ protected:
         addTemplate("moverE", "transformC movementC");
         addTemplate("placelessMoverE", "movementC");
     }
-    void TearDown() override {
-        game.reset();
-        input.reset();
-        std::filesystem::current_path(previousDir);
-        std::filesystem::remove_all(dir);
-        resetInputState();
-        resetGraphicsState();
-        PerformanceCounter::release();
-        resetGlobals();
-    }
-
-    SystemManager& world() { return game->world(); }
-
-    template <typename T> void registerType(const char* type, const char* system) {
-        world().registerPrototype(type, std::make_unique<T>());
-        world().mapComponentType(type, system);
-    }
-
-    void addTemplate(const std::string& name, const std::string& types) {
-        std::ofstream("Config/" + name + ".txt") << types;
-        world().loadTemplate(name);
-    }
+    void TearDown() override { closeWorld(); }
 
     static std::shared_ptr<TransformC> transformOf(const std::shared_ptr<Entity>& entity) {
         return entity->getComponent<TransformC>(ComponentTypes::transform);
@@ -174,10 +138,7 @@ protected:
     // One game tick: states, world step (input, components, physics, renderer), per-tick input reset.
     void frame() { game->tick(); }
 
-    std::filesystem::path previousDir, dir;
     ComponentManager components;
     PhysicsManager physics;
     VisualManager renderer;
-    std::unique_ptr<InputManager> input;
-    std::unique_ptr<Game> game;
 };

@@ -42,25 +42,20 @@ protected:
         openIntro();
     }
 
-    // Ctrl+O opens the file dialog in the game's folder; typing a name and Enter opens that level.
+    // New game, the main menu's first button, opens the intro.
     void openIntro() {
-        game.key("ctrl+o");
-        auto dialogOpen = [](const Screenshot&) { return GameDriver::findWindow("Select a file") != 0; };
-        ASSERT_TRUE(game.waitFor(dialogOpen, 10s)) << "no file dialog";
-        std::this_thread::sleep_for(500ms); // the dialog takes the keyboard once it is drawn
-        run("xdotool type --delay 40 intro.lvl");
-        std::this_thread::sleep_for(400ms);
-        game.key("Return");
-        ASSERT_TRUE(game.waitFor([&](const Screenshot& s) { return !dialogOpen(s); }, 10s)) << "the dialog stayed";
+        const int newGameY = 20 + 400 - static_cast<int>(0.05f * 256.0f);
+        game.moveTo(640, newGameY);
+        std::this_thread::sleep_for(300ms);
+        game.click(640, newGameY);
         Screenshot shot;
         bool opened = game.waitFor([&](const Screenshot& s) { return s.changedShare(menu_, 0, 20, 1280, 820) > 0.6; },
                                    10s, &shot);
         game.keep(shot, "player-0-intro");
         ASSERT_TRUE(opened) << "the intro did not open";
         std::this_thread::sleep_for(1500ms); // the camera settles on the player
+        game.moveTo(1279, 839);              // the pointer out of the way
     }
-
-    static void run(const std::string& command) { std::system((command + " >/dev/null 2>&1").c_str()); }
 
     GameDriver game{env("OMBRISLE_LAUNCHER")};
     Screenshot menu_;

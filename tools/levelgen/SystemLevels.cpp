@@ -15,7 +15,7 @@
 namespace {
 // A menu button: its face (and "<face>-hover", shown while the pointer is over it), what a click does,
 // and the type's parameters.
-struct ButtonSpec {
+struct ButtonRow {
     const char* name;
     const char* face;
     int type;
@@ -35,26 +35,26 @@ struct ButtonColumn {
 
 constexpr float buttonZ = 0.01f;
 
-void addButtons(LevelBuilder& level, const ButtonColumn& column, std::initializer_list<ButtonSpec> buttons) {
+void addButtons(LevelBuilder& level, const ButtonColumn& column, std::initializer_list<ButtonRow> buttons) {
     float y = column.firstY;
-    for (const auto& spec : buttons) {
-        auto button = level.addPicture("buttonE", spec.name, spec.face, Point(0, y, buttonZ), column.size);
+    for (const auto& row : buttons) {
+        auto button = level.addPicture("buttonE", row.name, row.face, Point(0, y, buttonZ), column.size);
         Quad& face = LevelBuilder::sprite(*button).quads.front();
-        face.textures.push_back(TextureData{0.0, 0, std::string(spec.face) + "-hover"});
+        face.textures.push_back(TextureData{0.0, 0, std::string(row.face) + "-hover"});
         face.deriveSecondarySlot();
 
         auto body = button->getComponent<PhysicsC>(ComponentTypes::physics);
         auto buttonC = button->getComponent<ButtonC>(ComponentTypes::button);
         if (!body || !buttonC)
-            throw std::runtime_error("button " + std::string(spec.name) + " is incomplete");
+            throw std::runtime_error("button " + std::string(row.name) + " is incomplete");
         auto* box = static_cast<BoundingBox*>(body->addModelOfKind(ModelKinds::box));
         box->width = 2.0f * column.size;
         box->height = 0.5f * column.size;
         box->depth = 0.05f;
-        buttonC->type = spec.type;
-        buttonC->levelName = spec.levelName;
-        buttonC->param1 = spec.param1;
-        buttonC->param2 = spec.param2;
+        buttonC->type = row.type;
+        buttonC->levelName = row.levelName;
+        buttonC->param1 = row.param1;
+        buttonC->param2 = row.param2;
         y -= column.step;
     }
 }

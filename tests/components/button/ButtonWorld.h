@@ -4,16 +4,14 @@
 // The pointer is a ghost box "theMouse" that the tests move over a button or away from it; the physics
 // step then leaves the contacts the button reads in the next frame. Working directory: a fresh
 // temporary folder (no defaults files, no level files).
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "../../support/GameFixture.h"
 
 #include "states/SystemState.h"
 
@@ -35,23 +33,12 @@
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
 
-class ButtonWorld : public ::testing::Test {
+class ButtonWorld : public GameFixture {
 protected:
     static constexpr const char* buttonName = "testButton";
 
     void SetUp() override {
-        resetGlobals();
-        resetGraphicsState();
-        PerformanceCounter::drive(0);
-        previousDir = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("ombrisle-button-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "Config");
-        std::filesystem::current_path(dir);
-
-        game = std::make_unique<Game>();
+        openWorld("button");
         components.registerSystem(SystemNames::componentManager, world());
         physics.registerSystem(SystemNames::physicsManager, world());
         physics.initialize();
@@ -75,24 +62,7 @@ protected:
 
     void TearDown() override {
         discardSent();
-        game.reset();
-        std::filesystem::current_path(previousDir);
-        std::filesystem::remove_all(dir);
-        resetGraphicsState();
-        PerformanceCounter::release();
-        resetGlobals();
-    }
-
-    SystemManager& world() { return game->world(); }
-
-    template <typename T> void registerType(const char* type, const char* system) {
-        world().registerPrototype(type, std::make_unique<T>());
-        world().mapComponentType(type, system);
-    }
-
-    void addTemplate(const std::string& name, const std::string& types) {
-        std::ofstream("Config/" + name + ".txt") << types;
-        world().loadTemplate(name);
+        closeWorld();
     }
 
     // A 2 x 0.5 button at the origin (as the menus lay them out) showing face and face + "-hover".
@@ -190,11 +160,9 @@ protected:
         return text + " (" + message.sender + ")";
     }
 
-    std::filesystem::path previousDir, dir;
     ComponentManager components;
     PhysicsManager physics;
     VisualManager renderer;
-    std::unique_ptr<Game> game;
     std::vector<std::string> windowLog; // the window hooks the game called, in order
     std::vector<std::string> sent;      // collected by step, emptied by takeSent
 };

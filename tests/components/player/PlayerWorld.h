@@ -4,15 +4,13 @@
 // the frame pass (so animations advance and the aim is written as in play). The player, the pointer and
 // a fixed camera are real entities from templates written into a temporary working directory; time is
 // the driven performance counter, 8 milliseconds a tick.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "../../support/GameFixture.h"
 
 #include "states/SystemState.h"
 
@@ -70,28 +68,15 @@ public:
     void update() override { walkFrame(FrameInputs::fromGame()); }
 };
 
-class PlayerWorld : public ::testing::Test {
+class PlayerWorld : public GameFixture {
 protected:
     static constexpr double tickSeconds = 0.008;
     static constexpr double raiseFrameSeconds = 0.05; // 3 frames: a raise or put-away takes 0.1 s
 
     void SetUp() override {
-        resetGlobals();
-        resetInputState();
-        resetGraphicsState();
-        PerformanceCounter::drive(0);
-        previousDir = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("ombrisle-player-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "Config");
-        std::filesystem::current_path(dir); // no defaults files: sizes 1, bodies static until told
-
-        game = std::make_unique<Game>();
+        openWorld("player"); // no defaults files: sizes 1, bodies static until told
         game->topStateKind = StateKind::level;
-        input = std::make_unique<InputManager>();
-        input->registerSystem(SystemNames::inputManager, world());
+        addInputManager();
         components.registerSystem(SystemNames::componentManager, world());
         physics.registerSystem(SystemNames::physicsManager, world());
         physics.initialize();
@@ -117,26 +102,7 @@ protected:
             ->position = cameraAt;
         world().spawnEntity("mouseE", WellKnown::mouse, "test");
     }
-    void TearDown() override {
-        game.reset();
-        input.reset();
-        std::filesystem::current_path(previousDir);
-        std::filesystem::remove_all(dir);
-        resetInputState();
-        resetGraphicsState();
-        PerformanceCounter::release();
-        resetGlobals();
-    }
-
-    SystemManager& world() { return game->world(); }
-    template <typename T> void registerType(const char* type, const char* system) {
-        world().registerPrototype(type, std::make_unique<T>());
-        world().mapComponentType(type, system);
-    }
-    void addTemplate(const std::string& name, const std::string& types) {
-        std::ofstream("Config/" + name + ".txt") << types;
-        world().loadTemplate(name);
-    }
+    void TearDown() override { closeWorld(); }
 
     void addTexture(const std::string& name, int frames, bool loops, double seconds) {
         auto texture = std::make_unique<Texture>();
@@ -239,11 +205,8 @@ protected:
     }
 
     Point cameraAt{0.0f, 0.5f, 2.0f};
-    std::filesystem::path previousDir, dir;
     ComponentManager components;
     PhysicsManager physics;
     SoundRecorder sound;
     FramePass renderer;
-    std::unique_ptr<InputManager> input;
-    std::unique_ptr<Game> game;
 };
