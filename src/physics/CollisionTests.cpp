@@ -166,20 +166,20 @@ void boxLine(const BoundingBox& box, const Point& boxPosition, const PhysLine& l
     const Segment s = worldEnds(line, linePosition);
     if (bothOutsideOnSomeAxis(s, e)) return;
 
-    Point chosen{0.0f, 0.0f, 0.0f, 0.0f};
+    Point chosen;
     if (strictlyInside(s.p1, e, 0) && strictlyInside(s.p1, e, 1) && strictlyInside(s.p1, e, 2)) {
         chosen = s.p1;
     } else {
-        // Faces in the order lo x, lo y, lo z, hi x, hi y, hi z. The chosen point starts at the origin
-        // and a crossing replaces it only when its z is greater, so a box lying wholly below z = 0
-        // reports the origin.
+        // Faces in the order lo x, lo y, lo z, hi x, hi y, hi z; of the crossings the first with the
+        // greatest z wins, the surface nearest the viewer. (Starting from the origin instead would report
+        // the origin for every box behind z = 0, and the pointer could no longer tell such boxes apart.)
         bool found = false;
         for (int face = 0; face < 6; ++face) {
             const int a = face % 3;
             const float f = axis(face < 3 ? e.lo : e.hi, a);
             Point crossing;
             if (!faceCrossing(s, e, a, f, crossing)) continue;
-            if (crossing.z > chosen.z) chosen = crossing;
+            if (!found || crossing.z > chosen.z) chosen = crossing;
             found = true;
         }
         if (!found) return;

@@ -109,3 +109,28 @@ TEST_F(Player, TheRightButtonRaisesTheTelescopeAndTheConeShowsAnotherPicture) {
                              6s, &down));
     game.keep(down, "telescope-3-lowered-again");
 }
+
+// F2 edits the level being played: pressing on the rock behind the player and dragging moves it; F2
+// again returns to playing.
+TEST_F(Player, F2EditsTheLevelAndARockCanBeDragged) {
+    game.key("F2");
+    std::this_thread::sleep_for(800ms);
+    const Screenshot before = game.screenshot();
+    game.moveTo(310, 650);
+    std::this_thread::sleep_for(300ms);
+    std::system("xdotool mousedown 1 >/dev/null 2>&1");
+    for (int i = 1; i <= 20; ++i) {
+        game.moveTo(310 + i * 15, 650 - i * 5);
+        std::this_thread::sleep_for(50ms);
+    }
+    std::system("xdotool mouseup 1 >/dev/null 2>&1");
+    std::this_thread::sleep_for(500ms);
+    const Screenshot dragged = game.screenshot();
+    game.keep(before, "edit-1-before");
+    game.keep(dragged, "edit-2-dragged");
+    // Where the rock was, the ground behind it shows now.
+    EXPECT_GT(dragged.changedShare(before, 230, 600, 330, 700), 0.3) << "the rock did not move";
+    game.key("F2");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(game.running());
+}

@@ -311,7 +311,7 @@ TEST_P(PlaneLineTest, ContactAndPoint) {
     EXPECT_EQ(c.selfName, "plane");
     EXPECT_EQ(c.otherName, "line");
     expectNear(c.point, row.point, row.name);
-    EXPECT_EQ(c.point.w, row.point.w); // 1 for a crossing, 0 when the origin was kept
+    EXPECT_EQ(c.point.w, 1.0f);
     EXPECT_EQ(c.normal, (Point{0, -1, 0, 0})); // the plane's own record: -n
     EXPECT_EQ(c.otherNormal, up);
 }
@@ -343,21 +343,21 @@ const BoxLineRow boxLineRows[] = {
      {0, 0, 5, 0},
      true,
      {0, 0, 0.5f, 1}},
-    // The chosen point starts at the origin and only a greater z replaces it.
+    // Below z = 0 the nearest face is still the one reported, so the pointer tells boxes apart there too.
     {"box entirely below z = 0",
      {1, 1, 1},
      {0, 0, -5, 1},
      {0, 0, 5, 0},
      {0, 0, -10, 0},
      true,
-     {0, 0, 0, 0}},
-    {"along x at z = 0: no crossing beats the origin",
+     {0, 0, -4.5f, 1}},
+    {"along x: equal z keeps the first face",
      {1, 1, 1},
      origin,
      {-2, 0, 0, 0},
      {2, 0, 0, 0},
      true,
-     {0, 0, 0, 0}},
+     {-0.5f, 0, 0, 1}},
     {"slanted: the crossing nearest the viewer",
      {1, 1, 1},
      origin,
@@ -384,7 +384,7 @@ const BoxLineRow boxLineRows[] = {
      {0.2f, 0.1f, 5, 0},
      {0.2f, 0.1f, -5, 0},
      true,
-     {0, 0, 0, 0}}, // below z = 0: the origin
+     {0.2f, 0.1f, -2, 1}},
     {"a flat box above z = 0 crossed along z",
      {1, 1, 0},
      {0, 0, 2, 1},
@@ -420,7 +420,7 @@ TEST_P(BoxLineTest, ContactAndPoint) {
     EXPECT_EQ(c.selfName, "box");
     EXPECT_EQ(c.otherName, "line");
     expectNear(c.point, row.point, row.name);
-    EXPECT_EQ(c.point.w, row.point.w); // 1 for a crossing, 0 when the origin was kept
+    EXPECT_EQ(c.point.w, 1.0f);
     EXPECT_EQ(c.timeOfImpact, 0.0);
     // Picking contacts carry no direction, so they never block movement.
     EXPECT_EQ(c.normal, (Point{0, 0, 0, 1}));

@@ -12,15 +12,16 @@
 #include "graphics/SpriteC.h"
 #include "physics/BoundingBox.h"
 #include "physics/PhysicsC.h"
-#include "physics/Plane.h"
 
 namespace {
 // World units: the player stands at the origin; larger z is nearer the viewer. The walls close the
 // strip at x = -wallX and x = wallX; the player walks between the two depth edges.
 constexpr float wallX = 6.5f;
-constexpr float frontEdgeZ = 0.8f;
-constexpr float backEdgeZ = -0.6f;
+constexpr float frontEdgeZ = 0.95f; // box centres; the player's body is 0.3 deep
+constexpr float backEdgeZ = -0.75f;
 constexpr float groundTopY = -0.59f; // the player's soles
+// How far the depth edges reach above the soles into the player's box, so that they stop it.
+constexpr float edgeOverlap = 0.1f;
 
 PhysicsC& body(Entity& entity) {
     auto found = entity.getComponent<PhysicsC>(ComponentTypes::physics);
@@ -56,17 +57,18 @@ void addScenery(LevelBuilder& level, const char* name, const char* picture, cons
     addBox(*entity, width * size, height * size, 0.05f);
 }
 
-// An invisible plane that keeps the player between the depth edges; its normal points into the strip.
-void addDepthEdge(LevelBuilder& level, const char* name, float z, float normalZ) {
-    auto edge = level.add("collisionE", name, Point(0, 0, z));
-    auto* plane = static_cast<Plane*>(body(*edge).addModelOfKind(ModelKinds::plane));
-    plane->normal = Point(0, 0, normalZ, 0);
+// An invisible low box along the strip that keeps the player between the depth edges. It lies below the
+// ground line, so the pointer's ray meets it only where it points at the ground, and the editor can still
+// pick the scenery behind it.
+void addDepthEdge(LevelBuilder& level, const char* name, float z) {
+    auto edge = level.add("collisionE", name, Point(0, groundTopY - 1.0f + edgeOverlap, z));
+    addBox(*edge, 2.0f * wallX + 2.0f, 2.0f, 0.2f);
 }
 
 void addWall(LevelBuilder& level, const char* name, float x) {
     auto wall = level.addPicture("staticE", name, "intro-wall", Point(x, 0.4f, 0), 1.0f);
     revealWith(*wall, "intro-wall-alt");
-    addBox(*wall, 1.0f, 2.0f, 4.0f);
+    addBox(*wall, 1.0f, 2.0f, 2.0f);
 }
 
 void addPlayer(LevelBuilder& level) {
@@ -100,8 +102,8 @@ bool writeIntro(SystemManager& world) {
 
     addWall(level, "westWall", -wallX);
     addWall(level, "eastWall", wallX);
-    addDepthEdge(level, "frontEdge", frontEdgeZ, -1.0f);
-    addDepthEdge(level, "backEdge", backEdgeZ, 1.0f);
+    addDepthEdge(level, "frontEdge", frontEdgeZ);
+    addDepthEdge(level, "backEdge", backEdgeZ);
     addPlayer(level);
     return level.save();
 }
