@@ -19,7 +19,9 @@ namespace {
 // A component with a little state and three stored fields, like the engine's small components.
 class WorkC : public Component {
 public:
-    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override { return makeFor<WorkC>(o); }
+    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override {
+        return makeFor<WorkC>(o);
+    }
     unsigned version() const override { return 1; }
     void write(OSO& out) const override {
         out.write(position);
@@ -58,10 +60,12 @@ struct BenchWorld {
         std::filesystem::create_directories("Config");
         {
             std::ofstream list("Config/benchE.txt");
-            for (const char* type : types) list << type << '\n';
+            for (const char* type : types)
+                list << type << '\n';
         }
         world.loadTemplate("benchE");
-        for (int i = 0; i < count; ++i) world.createEntity("benchE", "entity" + std::to_string(i), "bench.lvl");
+        for (int i = 0; i < count; ++i)
+            world.createEntity("benchE", "entity" + std::to_string(i), "bench.lvl");
     }
     ~BenchWorld() { resetGlobals(); }
 
@@ -81,11 +85,17 @@ void chdirToScratch() {
 void WorldStep(benchmark::State& state) {
     chdirToScratch();
     BenchWorld bench(static_cast<int>(state.range(0)));
-    for (auto _ : state) bench.world.step();
+    for (auto _ : state)
+        bench.world.step();
     state.SetComplexityN(state.range(0));
     state.counters["components"] = static_cast<double>(bench.components.componentCount());
 }
-BENCHMARK(WorldStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(WorldStep)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 void DeliverFiftyMessages(benchmark::State& state) {
     chdirToScratch();
@@ -109,7 +119,8 @@ void SweepTenDead(benchmark::State& state) {
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 10; ++i) bench.world.createEntity("benchE", "dead" + std::to_string(next++), "bench.lvl")->kill();
+        for (int i = 0; i < 10; ++i)
+            bench.world.createEntity("benchE", "dead" + std::to_string(next++), "bench.lvl")->kill();
         state.ResumeTiming();
         bench.world.step();
     }
@@ -119,7 +130,8 @@ BENCHMARK(SweepTenDead)->Unit(benchmark::kMicrosecond);
 void SaveLevel(benchmark::State& state) {
     chdirToScratch();
     BenchWorld bench(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(bench.world.saveLevel("bench-save.lvl"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.world.saveLevel("bench-save.lvl"));
 }
 BENCHMARK(SaveLevel)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

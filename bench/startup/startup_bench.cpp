@@ -29,7 +29,8 @@ void measure(benchmark::State& state, bool untilSplash) {
         }
         bool seen = game.waitFor(
             [&](const Screenshot& shot) {
-                return untilSplash ? matchShare(shot, ViewPlace{0, 20, 1280, 800}, studio) >= 0.8 : anythingDrawn(shot);
+                return untilSplash ? matchShare(shot, ViewPlace{0, 20, 1280, 800}, studio) >= 0.8
+                                   : anythingDrawn(shot);
             },
             std::chrono::seconds(30));
         const std::chrono::duration<double> elapsed = Clock::now() - started;
@@ -41,8 +42,12 @@ void measure(benchmark::State& state, bool untilSplash) {
     }
 }
 
-void ToFirstFrame(benchmark::State& state) { measure(state, false); }
-void ToStudioSplash(benchmark::State& state) { measure(state, true); }
+void ToFirstFrame(benchmark::State& state) {
+    measure(state, false);
+}
+void ToStudioSplash(benchmark::State& state) {
+    measure(state, true);
+}
 } // namespace
 
 BENCHMARK(ToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,5 @@
 #include "actions/ObjectAction.h"
 
-int ObjectAction::start() { return target.expired() ? 0 : 1; }
+int ObjectAction::start() {
+    return target.expired() ? 0 : 1;
+}

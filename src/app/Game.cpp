@@ -40,7 +40,9 @@ void Game::pushState(std::unique_ptr<SystemState> state) {
     stateChanged = true;
 }
 
-void Game::pushState(SystemState* state) { pushState(std::unique_ptr<SystemState>(state)); }
+void Game::pushState(SystemState* state) {
+    pushState(std::unique_ptr<SystemState>(state));
+}
 
 void Game::popState() {
     if (stateStack.empty()) return;
@@ -73,7 +75,8 @@ std::unique_ptr<Level> Game::makeLevel(const std::string& fileName) const {
 void Game::openLevel(const std::string& path) {
     std::string name = path.substr(path.find_last_of('\\') + 1);
     const int previousKind = topStateKind;
-    while (!stateStack.empty() && stateStack.back()->kind != StateKind::level) popState();
+    while (!stateStack.empty() && stateStack.back()->kind != StateKind::level)
+        popState();
     if (!stateStack.empty()) popState();
     auto level = makeLevel(name);
     Level* opened = level.get();
@@ -98,7 +101,8 @@ void Game::tick() {
 }
 
 void Game::clearTickInput() {
-    for (auto& [code, triggered] : keysTriggered) triggered = false;
+    for (auto& [code, triggered] : keysTriggered)
+        triggered = false;
     leftReleased = leftPressed = rightPressed = middlePressed = false;
     stateChanged = false;
     mouseDelta = Point(0, 0, 0, 1);
@@ -114,7 +118,8 @@ void Game::processMessages() {
             popState();
             if (topStateKind == StateKind::pause) popState();
         } else if (function == "returnToMain") {
-            while (!stateStack.empty() && stateStack.back()->levelFile != mainMenuFile) popState();
+            while (!stateStack.empty() && stateStack.back()->levelFile != mainMenuFile)
+                popState();
         } else if (function == "pause") {
             if (topStateKind == StateKind::level || topStateKind == StateKind::edit) {
                 pushState(std::make_unique<PauseState>());
@@ -156,7 +161,9 @@ void Game::onKeyDown(int keyCode) {
     keysTriggered[keyCode] = true;
 }
 
-void Game::onKeyUp(int keyCode) { keysDown[keyCode] = false; }
+void Game::onKeyUp(int keyCode) {
+    keysDown[keyCode] = false;
+}
 
 void Game::onLeftDown(float x, float y) {
     leftPressPos.x = x;
@@ -172,10 +179,18 @@ void Game::onLeftUp(float x, float y) {
     leftReleased = true;
 }
 
-void Game::onRightDown() { rightDown = rightPressed = true; }
-void Game::onRightUp() { rightDown = false; }
-void Game::onMiddleDown() { middleDown = middlePressed = true; }
-void Game::onMiddleUp() { middleDown = false; }
+void Game::onRightDown() {
+    rightDown = rightPressed = true;
+}
+void Game::onRightUp() {
+    rightDown = false;
+}
+void Game::onMiddleDown() {
+    middleDown = middlePressed = true;
+}
+void Game::onMiddleUp() {
+    middleDown = false;
+}
 
 void Game::onMotion(float x, float y) {
     prevMousePos = mousePos;

@@ -24,9 +24,10 @@ GameFrame::GameFrame(Game& game_, const wxSize& size)
     sizer->Add(viewArea, 1, wxEXPAND);
     SetSizer(sizer);
 
-    wxAcceleratorEntry keys[] = {
-        {wxACCEL_CTRL, 'O', openId}, {wxACCEL_CTRL, 'S', saveId}, {wxACCEL_NORMAL, WXK_F2, editId},
-        {wxACCEL_NORMAL, WXK_F3, debugId}};
+    wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'O', openId},
+                                 {wxACCEL_CTRL, 'S', saveId},
+                                 {wxACCEL_NORMAL, WXK_F2, editId},
+                                 {wxACCEL_NORMAL, WXK_F3, debugId}};
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
     Bind(wxEVT_MENU, &GameFrame::onCommand, this);
     viewArea->Bind(wxEVT_SIZE, &GameFrame::onAreaSize, this);
@@ -76,17 +77,26 @@ void GameFrame::onFrameSize(wxSizeEvent& event) {
 
 void GameFrame::onCommand(wxCommandEvent& event) {
     switch (event.GetId()) {
-    case openId: openCommand(); break;
-    case saveId: saveCommand(); break;
-    case editId: game.toggleEditing(); break;
-    case wxID_EXIT: game.exitCommand(); break;
+    case openId:
+        openCommand();
+        break;
+    case saveId:
+        saveCommand();
+        break;
+    case editId:
+        game.toggleEditing();
+        break;
+    case wxID_EXIT:
+        game.exitCommand();
+        break;
     case debugId: {
         Dispatch toggle("toggleDebugDraw", "game");
         toggle.addTarget(SystemNames::graphicsManager);
         toggle.send();
         break;
     }
-    default: event.Skip();
+    default:
+        event.Skip();
     }
 }
 

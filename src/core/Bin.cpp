@@ -1,7 +1,8 @@
 #include "core/Bin.h"
 
 ArgumentList::ArgumentList(const ArgumentList& other) {
-    for (const auto& box : other.boxes) boxes.push_back(box->clone());
+    for (const auto& box : other.boxes)
+        boxes.push_back(box->clone());
 }
 
 ArgumentList& ArgumentList::operator=(const ArgumentList& other) {
@@ -15,9 +16,15 @@ ArgumentList& ArgumentList::operator=(const ArgumentList& other) {
 void appendString(ArgumentList& list, std::string value) {
     list.push(std::make_unique<Bin<std::string>>(std::move(value)));
 }
-void appendFloat(ArgumentList& list, float value) { list.push(std::make_unique<Bin<float>>(value)); }
-void appendBool(ArgumentList& list, bool value) { list.push(std::make_unique<Bin<bool>>(value)); }
-void appendPoint(ArgumentList& list, Point value) { list.push(std::make_unique<Bin<Point>>(value)); }
+void appendFloat(ArgumentList& list, float value) {
+    list.push(std::make_unique<Bin<float>>(value));
+}
+void appendBool(ArgumentList& list, bool value) {
+    list.push(std::make_unique<Bin<bool>>(value));
+}
+void appendPoint(ArgumentList& list, Point value) {
+    list.push(std::make_unique<Bin<Point>>(value));
+}
 void appendState(ArgumentList& list, SystemState* value) {
     list.push(std::make_unique<Bin<SystemState*>>(value));
 }
@@ -33,9 +40,21 @@ template <typename T> static T take(ArgumentList& list) {
     return value;
 }
 
-std::string takeString(ArgumentList& list) { return take<std::string>(list); }
-float takeFloat(ArgumentList& list) { return take<float>(list); }
-bool takeBool(ArgumentList& list) { return take<bool>(list); }
-Point takePoint(ArgumentList& list) { return take<Point>(list); }
-SystemState* takeState(ArgumentList& list) { return take<SystemState*>(list); }
-InputListener* takeListener(ArgumentList& list) { return take<InputListener*>(list); }
+std::string takeString(ArgumentList& list) {
+    return take<std::string>(list);
+}
+float takeFloat(ArgumentList& list) {
+    return take<float>(list);
+}
+bool takeBool(ArgumentList& list) {
+    return take<bool>(list);
+}
+Point takePoint(ArgumentList& list) {
+    return take<Point>(list);
+}
+SystemState* takeState(ArgumentList& list) {
+    return take<SystemState*>(list);
+}
+InputListener* takeListener(ArgumentList& list) {
+    return take<InputListener*>(list);
+}

@@ -23,7 +23,8 @@ Mailbox* resolve(const Dispatch::Path& path, const RootMap& roots) {
     auto root = roots.find(path.front());
     if (root == roots.end()) return nullptr;
     Mailbox* box = root->second;
-    for (std::size_t i = 1; i < path.size() && box != nullptr; ++i) box = box->child(path[i]);
+    for (std::size_t i = 1; i < path.size() && box != nullptr; ++i)
+        box = box->child(path[i]);
     return box;
 }
 
@@ -37,5 +38,6 @@ void deliverOutbox(const RootMap& roots) {
             if (Mailbox* box = resolve(path, roots)) box->post(*message);
         }
     }
-    while (!queued.empty()) queued.pop_back(); // newest first, as they were queued
+    while (!queued.empty())
+        queued.pop_back(); // newest first, as they were queued
 }

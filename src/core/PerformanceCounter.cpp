@@ -13,7 +13,9 @@ std::int64_t PerformanceCounter::count() {
     return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t PerformanceCounter::frequency() { return 1'000'000'000; }
+std::int64_t PerformanceCounter::frequency() {
+    return 1'000'000'000;
+}
 
 void PerformanceCounter::drive(std::int64_t startCount) {
     driven = true;
@@ -24,7 +26,9 @@ void PerformanceCounter::advance(double seconds) {
     drivenCount += static_cast<std::int64_t>(seconds * static_cast<double>(frequency()));
 }
 
-void PerformanceCounter::release() { driven = false; }
+void PerformanceCounter::release() {
+    driven = false;
+}
 
 void CounterTimer::start() {
     startCount = PerformanceCounter::count();
@@ -33,7 +37,8 @@ void CounterTimer::start() {
 }
 
 double CounterTimer::elapsed() {
-    elapsedSeconds = static_cast<double>(PerformanceCounter::count() - startCount) / static_cast<double>(frequency);
+    elapsedSeconds =
+        static_cast<double>(PerformanceCounter::count() - startCount) / static_cast<double>(frequency);
     return elapsedSeconds;
 }
 

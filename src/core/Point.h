@@ -36,4 +36,6 @@ struct Point {
     float length() const { return std::sqrt(dot(*this)); }
 };
 
-inline Point operator*(float s, const Point& p) { return p * s; }
+inline Point operator*(float s, const Point& p) {
+    return p * s;
+}

@@ -4,11 +4,14 @@
 
 #include "core/Names.h"
 
-SystemManager::SystemManager() { rootMailboxes.emplace(SystemNames::system, &mailbox); }
+SystemManager::SystemManager() {
+    rootMailboxes.emplace(SystemNames::system, &mailbox);
+}
 
 // Entities that outlive the registry through shared references elsewhere must not report to it.
 SystemManager::~SystemManager() {
-    for (auto& [name, entity] : entities) entity->system = nullptr;
+    for (auto& [name, entity] : entities)
+        entity->system = nullptr;
 }
 
 void SystemManager::registerPrototype(const std::string& typeName, std::unique_ptr<Component> prototype) {
@@ -37,7 +40,9 @@ void SystemManager::loadTemplate(const std::string& templateName) {
     templates[templateName] = std::move(types);
 }
 
-void SystemManager::registerRoot(const std::string& name, Mailbox* box) { rootMailboxes.emplace(name, box); }
+void SystemManager::registerRoot(const std::string& name, Mailbox* box) {
+    rootMailboxes.emplace(name, box);
+}
 
 ComponentManager* SystemManager::findSystem(const std::string& name) const {
     auto it = systems.find(name);
@@ -75,7 +80,8 @@ std::shared_ptr<Entity> SystemManager::buildEntity(const std::string& templateNa
 
     auto entity = std::make_shared<Entity>(templateName, entityName, levelName, this);
     if (const auto* types = findTemplate(templateName)) {
-        for (const auto& typeName : *types) makeComponent(typeName, *entity);
+        for (const auto& typeName : *types)
+            makeComponent(typeName, *entity);
     }
     if (initializeNew) entity->initializeComponents();
     entities.emplace(entityName, entity);
@@ -129,7 +135,8 @@ void SystemManager::unloadLevel(const std::string& levelName) {
 std::vector<std::string> SystemManager::listPrototypeNames() const {
     std::vector<std::string> names;
     names.reserve(prototypes.size());
-    for (const auto& [name, prototype] : prototypes) names.push_back(name);
+    for (const auto& [name, prototype] : prototypes)
+        names.push_back(name);
     return names;
 }
 
@@ -147,13 +154,15 @@ void SystemManager::wakeType(const std::string& reason, const std::string& typeN
 
 void SystemManager::sleepEntity(const std::string& reason, const std::string& entityName) {
     if (auto entity = findEntity(entityName)) {
-        for (auto& [type, component] : entity->components) component->sleep(reason);
+        for (auto& [type, component] : entity->components)
+            component->sleep(reason);
     }
 }
 
 void SystemManager::wakeEntity(const std::string& reason, const std::string& entityName) {
     if (auto entity = findEntity(entityName)) {
-        for (auto& [type, component] : entity->components) component->wake(reason);
+        for (auto& [type, component] : entity->components)
+            component->wake(reason);
     }
 }
 

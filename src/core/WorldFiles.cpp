@@ -14,7 +14,9 @@ namespace {
 constexpr unsigned headerSleeping = 1;
 constexpr unsigned headerReasonAndSleeping = 2;
 
-bool isSaved(const Entity& entity) { return entity.isAlive() && entity.levelName != debugLevelName; }
+bool isSaved(const Entity& entity) {
+    return entity.isAlive() && entity.levelName != debugLevelName;
+}
 
 // An export name becomes part of a path below "Config/": it must name a file there, not a folder elsewhere.
 bool isPlainFileName(const std::string& name) {
@@ -89,7 +91,8 @@ bool SystemManager::readWorld(ISO& in, const std::string* levelName) {
 
 void SystemManager::writeLevel(OSO& out) const {
     unsigned count = 0;
-    for (const auto& [name, entity] : entities) count += isSaved(*entity) ? 1 : 0;
+    for (const auto& [name, entity] : entities)
+        count += isSaved(*entity) ? 1 : 0;
     out.write(count);
     for (const auto& [name, entity] : entities) {
         if (!isSaved(*entity)) continue;
@@ -99,7 +102,9 @@ void SystemManager::writeLevel(OSO& out) const {
     }
 }
 
-bool SystemManager::readLevel(ISO& in, const std::string& levelName) { return readWorld(in, &levelName); }
+bool SystemManager::readLevel(ISO& in, const std::string& levelName) {
+    return readWorld(in, &levelName);
+}
 
 // Written beside the target and renamed over it, so a failed save never destroys the file it replaces.
 bool SystemManager::saveLevel(const std::string& path) {
@@ -132,7 +137,8 @@ bool SystemManager::loadLevel(const std::string& path) {
 void SystemManager::writeSnapshot(VirtualFile& file) const {
     VirtualWriter out(&file);
     unsigned count = 0;
-    for (const auto& [name, entity] : entities) count += entity->isAlive() ? 1 : 0;
+    for (const auto& [name, entity] : entities)
+        count += entity->isAlive() ? 1 : 0;
     out.write(count);
     for (const auto& [name, entity] : entities) {
         if (!entity->isAlive()) continue;

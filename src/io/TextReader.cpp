@@ -7,7 +7,9 @@ TextReader::TextReader(const std::string& path) : file(path, std::ios::in), in(&
 
 TextReader::TextReader(FromText, const std::string& text) : memory(text), in(&memory), opened(true) {}
 
-TextReader TextReader::fromText(const std::string& text) { return TextReader(FromText{}, text); }
+TextReader TextReader::fromText(const std::string& text) {
+    return TextReader(FromText{}, text);
+}
 
 void TextReader::read(Point& value) {
     read(value.x);
@@ -39,10 +41,22 @@ template <typename T> static void extract(std::istream& in, T& value) {
     if (in >> stored) value = stored;
 }
 
-void TextReader::read(unsigned& value) { extract(*in, value); }
-void TextReader::read(int& value) { extract(*in, value); }
-void TextReader::read(double& value) { extract(*in, value); }
-void TextReader::read(float& value) { extract(*in, value); }
+void TextReader::read(unsigned& value) {
+    extract(*in, value);
+}
+void TextReader::read(int& value) {
+    extract(*in, value);
+}
+void TextReader::read(double& value) {
+    extract(*in, value);
+}
+void TextReader::read(float& value) {
+    extract(*in, value);
+}
 
-bool TextReader::good() const { return in->good(); }
-bool TextReader::failed() const { return in->fail(); }
+bool TextReader::good() const {
+    return in->good();
+}
+bool TextReader::failed() const {
+    return in->fail();
+}

@@ -16,13 +16,25 @@ void TextWriter::write(const std::string& value) {
     out->put(' ');
 }
 
-void TextWriter::write(bool value) { *out << (value ? '1' : '0') << ' '; }
-void TextWriter::write(unsigned value) { *out << value << ' '; }
-void TextWriter::write(int value) { *out << value << ' '; }
-void TextWriter::write(double value) { *out << value << ' '; }
-void TextWriter::write(float value) { *out << value << ' '; }
+void TextWriter::write(bool value) {
+    *out << (value ? '1' : '0') << ' ';
+}
+void TextWriter::write(unsigned value) {
+    *out << value << ' ';
+}
+void TextWriter::write(int value) {
+    *out << value << ' ';
+}
+void TextWriter::write(double value) {
+    *out << value << ' ';
+}
+void TextWriter::write(float value) {
+    *out << value << ' ';
+}
 
-bool TextWriter::isOpen() const { return out == &memory || file.is_open(); }
+bool TextWriter::isOpen() const {
+    return out == &memory || file.is_open();
+}
 
 bool TextWriter::finish() {
     if (!isOpen()) return false;

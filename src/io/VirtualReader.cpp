@@ -30,7 +30,15 @@ void VirtualReader::read(bool& value) {
     if (!hasFailed) value = stored != 0;
 }
 
-void VirtualReader::read(unsigned& value) { take(file->unsigneds, value); }
-void VirtualReader::read(int& value) { take(file->ints, value); }
-void VirtualReader::read(double& value) { take(file->doubles, value); }
-void VirtualReader::read(float& value) { take(file->floats, value); }
+void VirtualReader::read(unsigned& value) {
+    take(file->unsigneds, value);
+}
+void VirtualReader::read(int& value) {
+    take(file->ints, value);
+}
+void VirtualReader::read(double& value) {
+    take(file->doubles, value);
+}
+void VirtualReader::read(float& value) {
+    take(file->floats, value);
+}

@@ -45,4 +45,6 @@ void Level::uncovered() {
     system->readSnapshot(restored);
 }
 
-void Level::exit() { wakeEditorComponents(); }
+void Level::exit() {
+    wakeEditorComponents();
+}

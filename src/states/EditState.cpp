@@ -30,7 +30,9 @@ void EditState::enter() {
     makeCameraGhost(*system);
 }
 
-void EditState::update() { holdModes(); }
+void EditState::update() {
+    holdModes();
+}
 
 // The world as edited becomes the level's snapshot, which the level restores when it is uncovered.
 void EditState::exit() {

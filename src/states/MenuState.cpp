@@ -2,5 +2,9 @@
 
 #include "core/SystemManager.h"
 
-void MenuState::covered() { system->unloadLevel(levelFile); }
-void MenuState::uncovered() { system->loadLevel(levelFile); }
+void MenuState::covered() {
+    system->unloadLevel(levelFile);
+}
+void MenuState::uncovered() {
+    system->loadLevel(levelFile);
+}

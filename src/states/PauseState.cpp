@@ -1,8 +1,8 @@
 #include "states/PauseState.h"
 
+#include "core/Names.h"
 #include "core/SystemManager.h"
 #include "graphics/TransformC.h"
-#include "core/Names.h"
 
 void PauseState::enter() {
     system->sleepEntity(pausedReason, WellKnown::player);

@@ -7,7 +7,9 @@
 SplashState::SplashState(std::string levelFile_, double duration_)
     : SystemState(StateKind::splash, std::move(levelFile_)), duration(duration_) {}
 
-void SplashState::enter() { timer.start(); }
+void SplashState::enter() {
+    timer.start();
+}
 
 void SplashState::update() {
     const Game* game = globals().game;
@@ -16,7 +18,9 @@ void SplashState::update() {
     if (skipped || timer.elapsed() > duration) finished = true;
 }
 
-void SplashState::covered() { system->unloadLevel(levelFile); }
+void SplashState::covered() {
+    system->unloadLevel(levelFile);
+}
 
 void SplashState::uncovered() {
     timer.start();

@@ -59,7 +59,8 @@ TEST(ActionQueue, NonBlockingActionsBeforeABlockingOneRunEveryFrame) {
     component.addAction(std::make_unique<ScriptedAction>("N", false, 100, log));
     component.addAction(std::make_unique<ScriptedAction>("Block", true, 2, log));
     component.addAction(std::make_unique<ScriptedAction>("Behind", false, 100, log));
-    for (int frame = 0; frame < 2; ++frame) component.runActions();
+    for (int frame = 0; frame < 2; ++frame)
+        component.runActions();
     EXPECT_EQ(log, (Log{"N.update", "N.post", "Block.update", "Block.post", "after", "N.update", "N.post",
                         "Block.update", "Block.post", "after"}));
     log.clear();

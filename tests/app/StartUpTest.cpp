@@ -8,7 +8,9 @@
 using namespace std::string_literals;
 
 namespace {
-std::string topFile(const Game& game) { return game.topState() ? game.topState()->levelFile : "<none>"; }
+std::string topFile(const Game& game) {
+    return game.topState() ? game.topState()->levelFile : "<none>";
+}
 } // namespace
 
 // Without a window: the registry, the templates and the opening states, driven by the counter.
@@ -40,9 +42,15 @@ TEST_F(TestGame, StartUpShowsAWaitThenBothSplashesThenTheMainMenu) {
         std::string top;
     };
     const Step steps[] = {
-        {0.4, ""}, {0.2, ""}, {0.0, "zk-splash.lvl"}, // 0.6 s is past the wait; popped on the next tick
-        {1.9, "zk-splash.lvl"}, {0.2, "zk-splash.lvl"}, {0.0, "Q9-splash.lvl"},
-        {2.1, "Q9-splash.lvl"}, {0.0, "main-menu.lvl"}, {5.0, "main-menu.lvl"},
+        {0.4, ""},
+        {0.2, ""},
+        {0.0, "zk-splash.lvl"}, // 0.6 s is past the wait; popped on the next tick
+        {1.9, "zk-splash.lvl"},
+        {0.2, "zk-splash.lvl"},
+        {0.0, "Q9-splash.lvl"},
+        {2.1, "Q9-splash.lvl"},
+        {0.0, "main-menu.lvl"},
+        {5.0, "main-menu.lvl"},
     };
     for (const auto& step : steps) {
         PerformanceCounter::advance(step.seconds);
@@ -57,8 +65,8 @@ TEST(StartUp, EveryComponentTypeGoesToItsSystem) {
     for (const auto& type : componentTypes()) {
         const std::string name = type.typeName;
         const std::string system = type.systemName;
-        const bool visual = name == ComponentTypes::sprite || name == ComponentTypes::camera ||
-                            name == ComponentTypes::text;
+        const bool visual =
+            name == ComponentTypes::sprite || name == ComponentTypes::camera || name == ComponentTypes::text;
         EXPECT_EQ(system == SystemNames::graphicsManager, visual) << name;
         auto prototype = type.makePrototype();
         ASSERT_TRUE(prototype) << name;

@@ -7,7 +7,8 @@ void sendTo(const std::string& function, std::vector<Dispatch::Path> paths) {
     Dispatch message(function, "test");
     for (const auto& path : paths) {
         message.addTarget(path.front());
-        for (std::size_t i = 1; i < path.size(); ++i) message.appendTarget(path[i]);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            message.appendTarget(path[i]);
     }
     message.send();
 }

@@ -18,7 +18,9 @@ public:
 
 class OrderC : public Component {
 public:
-    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override { return makeFor<OrderC>(o); }
+    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override {
+        return makeFor<OrderC>(o);
+    }
     void update() override { order().push_back(getOwner()->name + "/" + typeName); }
     static std::vector<std::string>& order() {
         static std::vector<std::string> log;
@@ -28,7 +30,8 @@ public:
 } // namespace
 
 TEST_F(TestWorld, UnnamedEntitiesAreNumberedAndTheCounterNeverResets) {
-    for (int i = 0; i < 3; ++i) world.createEntity("probeE", "", "u.lvl");
+    for (int i = 0; i < 3; ++i)
+        world.createEntity("probeE", "", "u.lvl");
     EXPECT_TRUE(world.findEntity("unnamed0"));
     EXPECT_TRUE(world.findEntity("unnamed1"));
     EXPECT_TRUE(world.findEntity("unnamed2"));
@@ -46,7 +49,7 @@ TEST_F(TestWorld, CreatingALiveNameReturnsThatEntityUnchanged) {
 }
 
 TEST_F(TestWorld, TypesWithoutPrototypeOrSystemAndUnknownTemplatesGiveNoComponents) {
-    world.registerPrototype("orphanC", std::make_unique<ProbeC>()); // no system mapped
+    world.registerPrototype("orphanC", std::make_unique<ProbeC>());  // no system mapped
     world.mapComponentType("ghostC", SystemNames::componentManager); // no prototype
     writeFile("Config/mixedE.txt", "orphanC ghostC\ncounterC");
     world.loadTemplate("mixedE");
@@ -69,8 +72,8 @@ TEST_F(TestWorld, ComponentsRunInTheOrderTheyWereAdded) {
     auto alpha = world.createEntity("orderE", "alpha", "a.lvl");
     world.attachComponent("anotherC", *alpha); // unknown: nothing
     components.update();
-    EXPECT_EQ(OrderC::order(),
-              (std::vector<std::string>{"zeta/orderC", "zeta/alsoOrderC", "alpha/orderC", "alpha/alsoOrderC"}));
+    EXPECT_EQ(OrderC::order(), (std::vector<std::string>{"zeta/orderC", "zeta/alsoOrderC", "alpha/orderC",
+                                                         "alpha/alsoOrderC"}));
 }
 
 TEST_F(TestWorld, AnUnloadedEntitysComponentsAreDroppedWithoutBeingCalled) {
@@ -103,8 +106,8 @@ TEST_F(TestWorld, TheStepRunsTheSystemsInTheirFixedOrderThenTheSweep) {
     sound.registerSystem(SystemNames::soundManager);
     input.registerSystem(SystemNames::inputManager);
     world.step(); // physics is not registered: skipped
-    EXPECT_EQ(log, (std::vector<std::string>{"input.update", "input.messages", "sound.update", "sound.messages",
-                                             "graphics.update", "graphics.messages"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"input.update", "input.messages", "sound.update",
+                                             "sound.messages", "graphics.update", "graphics.messages"}));
 }
 
 TEST_F(TestWorld, KilledEntitiesLeaveAtTheEndOfTheStepAndStopReceiving) {
@@ -188,7 +191,8 @@ TEST_F(TestWorld, TemplateListsSkipTheDebugMarkerAndMissingFilesRegisterNothing)
     writeFile("Config/markedE.txt", "transformC spriteC\ndebug\n\tphysicsC  ");
     world.loadTemplate("markedE");
     ASSERT_NE(world.findTemplate("markedE"), nullptr);
-    EXPECT_EQ(*world.findTemplate("markedE"), (std::vector<std::string>{"transformC", "spriteC", "physicsC"}));
+    EXPECT_EQ(*world.findTemplate("markedE"),
+              (std::vector<std::string>{"transformC", "spriteC", "physicsC"}));
     world.loadTemplate("missingE");
     EXPECT_EQ(world.findTemplate("missingE"), nullptr);
     writeFile("Config/markedE.txt", "probeC");

@@ -79,9 +79,9 @@ TEST_F(TestWorld, HeaderKindsSayWhichSleepValuesPrecedeTheFields) {
         std::string reasonAfter;
     };
     const Row rows[] = {
-        {"0 ", false, false, ""},                 // no header values: state kept
-        {"0 ", true, true, "time"},               // kept while asleep too
-        {"1 1 ", false, true, ""},                // sleeping only
+        {"0 ", false, false, ""},                  // no header values: state kept
+        {"0 ", true, true, "time"},                // kept while asleep too
+        {"1 1 ", false, true, ""},                 // sleeping only
         {"2 paused\0 1 "s, false, true, "paused"}, // reason and sleeping
         {"2 \0 0 "s, true, false, ""},
         {"7 ", true, true, "time"}, // an unknown kind carries no header values
@@ -120,13 +120,17 @@ TEST_F(TestWorld, BadLevelFilesStopLoadingAndKeepWhatWasComplete) {
     };
     const Row rows[] = {
         {"huge entity count", "4000000000 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 "s, false},
-        {"huge component count", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 4000000000 "s, false},
-        {"garbage count", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 zz "s, false},
-        {"unknown type", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 mysteryC\0 0 0 1 "s, false},
-        {"newer version", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 probeC\0 3 0 x\0 "s, false},
-        {"truncated field", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 probeC\0 2 0 oa"s, false},
-        {"garbage field", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 counterC\0 0 0 five "s,
+        {"huge component count", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 4000000000 "s,
          false},
+        {"garbage count", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 zz "s, false},
+        {"unknown type", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 mysteryC\0 0 0 1 "s,
+         false},
+        {"newer version", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 probeC\0 3 0 x\0 "s,
+         false},
+        {"truncated field", "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 probeC\0 2 0 oa"s,
+         false},
+        {"garbage field",
+         "2 probeE\0 first\0 1 counterC\0 0 2 \0 0 5 probeE\0 second\0 1 counterC\0 0 0 five "s, false},
     };
     for (const auto& row : rows) {
         writeFile("bad.lvl", row.text);

@@ -25,7 +25,8 @@ std::string readAll(const std::filesystem::path& path) {
 // Where two stored texts first differ, as "byte N: ...context...".
 std::string firstDifference(const std::string& a, const std::string& b) {
     std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
     auto context = [i](const std::string& s) {
         std::string part = s.substr(i < 20 ? 0 : i - 20, 40);
         for (char& c : part)
@@ -66,7 +67,8 @@ protected:
 TEST_F(ShippedLevels, EachLoadsAndSavesToTheSameBytes) {
     const auto files = levels();
     ASSERT_GE(files.size(), 5u);
-    const auto scratch = std::filesystem::temp_directory_path() / ("ombrisle-roundtrip-" + std::to_string(::getpid()));
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("ombrisle-roundtrip-" + std::to_string(::getpid()));
     for (const auto& file : files) {
         ASSERT_TRUE(world.loadLevel(file.string())) << file;
         const auto saved = scratch.string() + ".lvl";
@@ -81,7 +83,8 @@ TEST_F(ShippedLevels, EachLoadsAndSavesToTheSameBytes) {
 TEST_F(ShippedLevels, EveryTextureTheyNameIsListed) {
     std::set<std::string> listed;
     std::ifstream list("Assets/Assets.txt");
-    for (std::string token; list >> token;) listed.insert(token.substr(token.find_last_of('\\') + 1));
+    for (std::string token; list >> token;)
+        listed.insert(token.substr(token.find_last_of('\\') + 1));
     ASSERT_FALSE(listed.empty());
     for (const auto& file : levels()) {
         ASSERT_TRUE(world.loadLevel(file.string())) << file;
@@ -90,7 +93,8 @@ TEST_F(ShippedLevels, EveryTextureTheyNameIsListed) {
             if (!sprite) continue;
             for (const auto& quad : sprite->quads)
                 for (const auto& texture : quad.textures)
-                    EXPECT_TRUE(listed.count(texture.name)) << file << ": " << name << " shows " << texture.name;
+                    EXPECT_TRUE(listed.count(texture.name))
+                        << file << ": " << name << " shows " << texture.name;
         }
         world.unloadLevel(file.string());
     }

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <thread>
 
-int Rgb::distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+int Rgb::distance(const Rgb& o) const {
+    return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b);
+}
 
 Rgb Screenshot::mean(int x, int y, int radius) const {
     long r = 0, g = 0, b = 0, n = 0;
@@ -29,7 +31,8 @@ Rgb Screenshot::mean(int x, int y, int radius) const {
     return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
 }
 
-double Screenshot::changedShare(const Screenshot& other, int x0, int y0, int x1, int y1, int tolerance) const {
+double Screenshot::changedShare(const Screenshot& other, int x0, int y0, int x1, int y1,
+                                int tolerance) const {
     long changed = 0, total = 0;
     for (int y = y0; y < y1; y += 2) {
         for (int x = x0; x < x1; x += 2) {
@@ -68,7 +71,9 @@ std::string screenshotFolder() {
 
 GameDriver::GameDriver(std::string launcher_) : launcher(std::move(launcher_)) {}
 
-GameDriver::~GameDriver() { kill(); }
+GameDriver::~GameDriver() {
+    kill();
+}
 
 bool GameDriver::start() {
     pid = fork();
@@ -127,7 +132,8 @@ Screenshot GameDriver::screenshot() const {
             for (int x = 0; x < shot.width; ++x) {
                 unsigned long p = XGetPixel(image, x, y);
                 shot.pixels[static_cast<std::size_t>(y) * shot.width + x] = {
-                    static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+                    static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+                    static_cast<int>(p & 0xff)};
             }
         }
         XDestroyImage(image);
@@ -136,8 +142,8 @@ Screenshot GameDriver::screenshot() const {
     return shot;
 }
 
-bool GameDriver::waitFor(const std::function<bool(const Screenshot&)>& predicate, std::chrono::milliseconds timeout,
-                         Screenshot* last) const {
+bool GameDriver::waitFor(const std::function<bool(const Screenshot&)>& predicate,
+                         std::chrono::milliseconds timeout, Screenshot* last) const {
     auto until = std::chrono::steady_clock::now() + timeout;
     do {
         Screenshot shot = screenshot();
@@ -150,13 +156,18 @@ bool GameDriver::waitFor(const std::function<bool(const Screenshot&)>& predicate
 }
 
 namespace {
-int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+int run(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str());
+}
 } // namespace
 
-unsigned long GameDriver::window() const { return findWindow("Ombrisle"); }
+unsigned long GameDriver::window() const {
+    return findWindow("Ombrisle");
+}
 
 unsigned long GameDriver::findWindow(const std::string& title) {
-    const std::string command = "xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1";
+    const std::string command =
+        "xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1";
     FILE* out = popen(command.c_str(), "r");
     if (out == nullptr) return 0;
     unsigned long id = 0;
@@ -166,9 +177,15 @@ unsigned long GameDriver::findWindow(const std::string& title) {
 }
 
 // Keys go to the focused window; the game's view takes the focus when it starts and on every click.
-void GameDriver::key(const std::string& keyName) const { run("xdotool key --delay 30 " + keyName); }
-void GameDriver::keyDown(const std::string& keyName) const { run("xdotool keydown " + keyName); }
-void GameDriver::keyUp(const std::string& keyName) const { run("xdotool keyup " + keyName); }
+void GameDriver::key(const std::string& keyName) const {
+    run("xdotool key --delay 30 " + keyName);
+}
+void GameDriver::keyDown(const std::string& keyName) const {
+    run("xdotool keydown " + keyName);
+}
+void GameDriver::keyUp(const std::string& keyName) const {
+    run("xdotool keyup " + keyName);
+}
 void GameDriver::moveTo(int x, int y) const {
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
 }

@@ -48,7 +48,7 @@ public:
                  Screenshot* last = nullptr) const;
 
     // Input through the X server, to the game's window.
-    void key(const std::string& keyName) const;   // xdotool key names: "space", "Escape", "d", "F3"
+    void key(const std::string& keyName) const; // xdotool key names: "space", "Escape", "d", "F3"
     void keyDown(const std::string& keyName) const;
     void keyUp(const std::string& keyName) const;
     void moveTo(int x, int y) const;

@@ -18,34 +18,39 @@ std::string env(const char* name) {
     return value != nullptr ? value : "";
 }
 
-std::string asset(const std::string& name) { return env("OMBRISLE_DATA") + "/Assets/" + name + ".png"; }
+std::string asset(const std::string& name) {
+    return env("OMBRISLE_DATA") + "/Assets/" + name + ".png";
+}
 
 const ViewPlace standardView{0, 20, 1280, 800};
 
 // Where a button's centre is on the screen: world y on the menu plane (256 pixels per unit) inside the
 // standard view.
-int buttonY(float worldY) { return 20 + 400 - static_cast<int>(worldY * 256.0f); }
+int buttonY(float worldY) {
+    return 20 + 400 - static_cast<int>(worldY * 256.0f);
+}
 
 // The menus' button columns (as the level generator lays them out).
 const int newGameY = buttonY(0.05f), optionsY = buttonY(0.05f - 0.62f), quitY = buttonY(0.05f - 1.24f);
 const int resumeY = buttonY(0.28f), mainMenuY = buttonY(0.28f - 0.9f);
-const int size1280Y = buttonY(0.47f), size1024Y = buttonY(0.47f - 0.39f), fullScreenY = buttonY(0.47f - 0.78f),
-          backY = buttonY(0.47f - 1.56f);
+const int size1280Y = buttonY(0.47f), size1024Y = buttonY(0.47f - 0.39f),
+          fullScreenY = buttonY(0.47f - 0.78f), backY = buttonY(0.47f - 1.56f);
 
 class Menus : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
         ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 30s));
-        for (int i = 0; i < 3; ++i) game.key("Return");
+        for (int i = 0; i < 3; ++i)
+            game.key("Return");
         expectScreen("main-menu-bg", standardView, 30s, "menu-0-main");
     }
 
     bool expectScreen(const std::string& picture, const ViewPlace& view, std::chrono::milliseconds timeout,
                       const std::string& name) {
         Screenshot last;
-        bool seen = game.waitFor([&](const Screenshot& s) { return matchShare(s, view, asset(picture)) >= 0.75; },
-                                 timeout, &last);
+        bool seen = game.waitFor(
+            [&](const Screenshot& s) { return matchShare(s, view, asset(picture)) >= 0.75; }, timeout, &last);
         game.keep(last, name);
         EXPECT_TRUE(seen) << picture << " did not appear; see " << name << ".png";
         return seen;
@@ -66,8 +71,8 @@ TEST_F(Menus, NewGamePauseResumeAndBackToTheMainMenu) {
     const Screenshot menu = game.screenshot();
     press(640, newGameY);
     Screenshot intro;
-    ASSERT_TRUE(game.waitFor([&](const Screenshot& s) { return s.changedShare(menu, 0, 20, 1280, 820) > 0.6; }, 10s,
-                             &intro));
+    ASSERT_TRUE(game.waitFor(
+        [&](const Screenshot& s) { return s.changedShare(menu, 0, 20, 1280, 820) > 0.6; }, 10s, &intro));
     std::this_thread::sleep_for(1500ms);
     intro = game.screenshot();
     game.keep(intro, "menu-1-intro");
@@ -87,8 +92,8 @@ TEST_F(Menus, NewGamePauseResumeAndBackToTheMainMenu) {
     expectScreen("pause-menu-bg", standardView, 5s, "menu-3-paused");
     game.key("Escape");
     Screenshot resumed;
-    EXPECT_TRUE(game.waitFor([&](const Screenshot& s) { return s.changedShare(walked, 0, 20, 1280, 820) < 0.1; }, 5s,
-                             &resumed))
+    EXPECT_TRUE(game.waitFor(
+        [&](const Screenshot& s) { return s.changedShare(walked, 0, 20, 1280, 820) < 0.1; }, 5s, &resumed))
         << "the level did not come back as it was";
     game.keep(resumed, "menu-4-resumed");
 

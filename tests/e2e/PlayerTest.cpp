@@ -31,11 +31,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
         ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 20s));
-        for (int i = 0; i < 3; ++i) game.key("Return");
+        for (int i = 0; i < 3; ++i)
+            game.key("Return");
         const std::string menu = env("OMBRISLE_DATA") + "/Assets/main-menu-bg.png";
         Screenshot shot;
-        bool atMenu = game.waitFor([&](const Screenshot& s) { return matchShare(s, standardView, menu) >= 0.8; },
-                                   30s, &shot);
+        bool atMenu = game.waitFor(
+            [&](const Screenshot& s) { return matchShare(s, standardView, menu) >= 0.8; }, 30s, &shot);
         game.keep(shot, "player-menu");
         ASSERT_TRUE(atMenu) << "the main menu did not appear";
         menu_ = game.screenshot();
@@ -49,8 +50,8 @@ protected:
         std::this_thread::sleep_for(300ms);
         game.click(640, newGameY);
         Screenshot shot;
-        bool opened = game.waitFor([&](const Screenshot& s) { return s.changedShare(menu_, 0, 20, 1280, 820) > 0.6; },
-                                   10s, &shot);
+        bool opened = game.waitFor(
+            [&](const Screenshot& s) { return s.changedShare(menu_, 0, 20, 1280, 820) > 0.6; }, 10s, &shot);
         game.keep(shot, "player-0-intro");
         ASSERT_TRUE(opened) << "the intro did not open";
         std::this_thread::sleep_for(1500ms); // the camera settles on the player
@@ -69,7 +70,8 @@ TEST_F(Player, WalksWithDAndAAndAWallStopsIt) {
     const Screenshot walked = game.screenshot();
     game.keep(walked, "player-1-walked-right");
     // The player's column at the start and the scenery both changed.
-    EXPECT_GT(walked.changedShare(start, 560, 360, 720, 800), 0.2) << "nothing changed where the player stood";
+    EXPECT_GT(walked.changedShare(start, 560, 360, 720, 800), 0.2)
+        << "nothing changed where the player stood";
     EXPECT_GT(walked.changedShare(start, 0, 20, 1280, 820), 0.2) << "the view did not follow the walk";
 
     hold(game, "a", 1000ms);
@@ -105,8 +107,8 @@ TEST_F(Player, TheRightButtonRaisesTheTelescopeAndTheConeShowsAnotherPicture) {
 
     game.click(1050, 180, 3); // lowered again
     Screenshot down;
-    EXPECT_TRUE(game.waitFor([&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) < 0.2; },
-                             6s, &down));
+    EXPECT_TRUE(game.waitFor(
+        [&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) < 0.2; }, 6s, &down));
     game.keep(down, "telescope-3-lowered-again");
 }
 

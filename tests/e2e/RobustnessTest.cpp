@@ -20,8 +20,8 @@ std::string env(const char* name) {
 }
 
 // Everything a player might press, except the shortcuts that open modal file dialogs.
-const char* const keys[] = {"Return", "space", "Escape", "a", "d", "w", "s", "e",
-                            "period", "comma", "F2",    "F3", "x", "Tab"};
+const char* const keys[] = {"Return", "space",  "Escape", "a",  "d",  "w", "s",
+                            "e",      "period", "comma",  "F2", "F3", "x", "Tab"};
 } // namespace
 
 TEST(Robustness, RandomInputOverEveryScreenNeverCrashesTheGame) {
@@ -37,14 +37,26 @@ TEST(Robustness, RandomInputOverEveryScreenNeverCrashesTheGame) {
         switch (action(random)) {
         case 0:
         case 1:
-        case 2: game.key(keys[key(random)]); break;
-        case 3: game.keyDown("d"), std::this_thread::sleep_for(200ms), game.keyUp("d"); break;
+        case 2:
+            game.key(keys[key(random)]);
+            break;
+        case 3:
+            game.keyDown("d"), std::this_thread::sleep_for(200ms), game.keyUp("d");
+            break;
         case 4:
-        case 5: game.moveTo(x(random), y(random)); break;
+        case 5:
+            game.moveTo(x(random), y(random));
+            break;
         case 6:
-        case 7: game.click(x(random), y(random), 1); break;
-        case 8: game.click(x(random), y(random), 3); break;
-        default: std::this_thread::sleep_for(std::chrono::milliseconds(pause(random) * 5)); break;
+        case 7:
+            game.click(x(random), y(random), 1);
+            break;
+        case 8:
+            game.click(x(random), y(random), 3);
+            break;
+        default:
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause(random) * 5));
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
     }

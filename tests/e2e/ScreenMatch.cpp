@@ -17,11 +17,13 @@ double matchShare(const Screenshot& shot, const ViewPlace& view, const std::stri
         for (int gx = 0; gx < 9; ++gx) {
             const double u = (gx + 0.5) / 9.0, v = (gy + 0.5) / 6.0;
             const int ix = static_cast<int>(u * w), iy = static_cast<int>(v * h);
-            const auto* px = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(iy) * stride) + ix;
+            const auto* px =
+                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(iy) * stride) + ix;
             // Premultiplied ARGB; the pictures compared here are opaque.
             Rgb expected{static_cast<int>((*px >> 16) & 0xff), static_cast<int>((*px >> 8) & 0xff),
                          static_cast<int>(*px & 0xff)};
-            Rgb seen = shot.mean(view.x + static_cast<int>(u * view.width), view.y + static_cast<int>(v * view.height), 1);
+            Rgb seen = shot.mean(view.x + static_cast<int>(u * view.width),
+                                 view.y + static_cast<int>(v * view.height), 1);
             ++total;
             if (seen.distance(expected) <= tolerance) ++matched;
         }

@@ -10,4 +10,5 @@ struct ViewPlace {
 };
 
 // The share of a 9 x 6 grid of sample points at which the view matches the image within tolerance.
-double matchShare(const Screenshot& shot, const ViewPlace& view, const std::string& pngPath, int tolerance = 60);
+double matchShare(const Screenshot& shot, const ViewPlace& view, const std::string& pngPath,
+                  int tolerance = 60);

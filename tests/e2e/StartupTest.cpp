@@ -17,7 +17,9 @@ std::string env(const char* name) {
     return value != nullptr ? value : "";
 }
 
-std::string asset(const std::string& name) { return env("OMBRISLE_DATA") + "/Assets/" + name + ".png"; }
+std::string asset(const std::string& name) {
+    return env("OMBRISLE_DATA") + "/Assets/" + name + ".png";
+}
 
 // Without a window manager the frame sits at the screen's origin; the view is letterboxed inside its
 // 1280 x 840 client area, 20 pixels from the top.
@@ -32,13 +34,16 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(env("OMBRISLE_LAUNCHER").empty());
         ASSERT_TRUE(game.start());
-        ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 20s)) << "no window";
+        ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 20s))
+            << "no window";
     }
-    void expectScreen(const std::string& picture, std::chrono::milliseconds timeout, const std::string& name) {
+    void expectScreen(const std::string& picture, std::chrono::milliseconds timeout,
+                      const std::string& name) {
         Screenshot last;
         bool seen = game.waitFor([&](const Screenshot& s) { return shows(s, picture); }, timeout, &last);
         game.keep(last, name);
-        EXPECT_TRUE(seen) << picture << " did not appear; see " << screenshotFolder() << "/" << name << ".png";
+        EXPECT_TRUE(seen) << picture << " did not appear; see " << screenshotFolder() << "/" << name
+                          << ".png";
     }
 
     GameDriver game{env("OMBRISLE_LAUNCHER")};
@@ -81,8 +86,8 @@ TEST_F(Startup, AResizedWindowKeepsASixteenByTenView) {
     bool fitted = game.waitFor(
         [&](const Screenshot& s) {
             // Black bands above and below the view, the menu picture scaled inside it.
-            return s.mean(500, 60, 3).distance({0, 0, 0}) < 20 && s.mean(500, 840, 3).distance({0, 0, 0}) < 20 &&
-                   shows(s, "main-menu-bg", resized);
+            return s.mean(500, 60, 3).distance({0, 0, 0}) < 20 &&
+                   s.mean(500, 840, 3).distance({0, 0, 0}) < 20 && shows(s, "main-menu-bg", resized);
         },
         10s, &last);
     game.keep(last, "resize-2-1000x900");

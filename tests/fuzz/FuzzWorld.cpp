@@ -62,7 +62,8 @@ public:
 void enterScratchFolder() {
     static bool entered = false;
     if (entered) return;
-    static const auto dir = std::filesystem::temp_directory_path() / ("ombrisle-fuzz-" + std::to_string(::getpid()));
+    static const auto dir =
+        std::filesystem::temp_directory_path() / ("ombrisle-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Config");
     std::filesystem::current_path(dir);
     std::atexit([] {
@@ -85,4 +86,6 @@ FuzzWorld::FuzzWorld() {
     world.loadTemplate("thingE");
 }
 
-FuzzWorld::~FuzzWorld() { resetGlobals(); }
+FuzzWorld::~FuzzWorld() {
+    resetGlobals();
+}

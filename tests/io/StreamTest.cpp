@@ -178,8 +178,10 @@ TEST(VirtualStreams, FloatsAndDoublesComeBackBitForBit) {
     const double doubles[] = {0.1, 1.0 / 3.0, -1e-308, std::numeric_limits<double>::infinity()};
     VirtualFile file;
     VirtualWriter out(&file);
-    for (float f : floats) out.write(f);
-    for (double d : doubles) out.write(d);
+    for (float f : floats)
+        out.write(f);
+    for (double d : doubles)
+        out.write(d);
     out.write(Point(0.3f, 0.7f, 1e-7f, 0));
     out.write(std::numeric_limits<unsigned>::max());
     out.write(std::numeric_limits<int>::min());

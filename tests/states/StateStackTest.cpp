@@ -11,7 +11,8 @@
 namespace {
 std::vector<int> kinds(const Game& game) {
     std::vector<int> result;
-    for (std::size_t i = 0; i < game.stateCount(); ++i) result.push_back(game.stateAt(i)->kind);
+    for (std::size_t i = 0; i < game.stateCount(); ++i)
+        result.push_back(game.stateAt(i)->kind);
     return result;
 }
 
@@ -54,7 +55,8 @@ TEST_F(TestGame, PauseCoversALevelAndPauseAgainRemovesBoth) {
     game->pushState(std::make_unique<Level>("intro.lvl"));
     send("pause");
     game->tick();
-    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu, StateKind::level, StateKind::pause, StateKind::menu}));
+    EXPECT_EQ(kinds(*game),
+              (std::vector<int>{StateKind::menu, StateKind::level, StateKind::pause, StateKind::menu}));
     EXPECT_EQ(game->topState()->levelFile, pauseMenuFile);
     send("pause");
     game->tick();

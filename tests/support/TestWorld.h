@@ -18,7 +18,9 @@
 // Stores label (from version 0), speed (from 1) and position (from 2); records what happens to it.
 class ProbeC : public Component {
 public:
-    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override { return makeFor<ProbeC>(o); }
+    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override {
+        return makeFor<ProbeC>(o);
+    }
     unsigned version() const override { return 2; }
     void write(OSO& out) const override {
         out.write(label);
@@ -34,7 +36,8 @@ public:
     void initialize() override { ++initializeCalls; }
     void update() override { ++updates; }
     void processMessages() override {
-        while (!mailbox.empty()) taken.push_back(mailbox.take().functionName);
+        while (!mailbox.empty())
+            taken.push_back(mailbox.take().functionName);
     }
     void onSleep() override { ++sleepCalls; }
     void onWake() override { ++wakeCalls; }
@@ -51,7 +54,9 @@ public:
 // A second type with one int, so records hold more than one component.
 class CounterC : public Component {
 public:
-    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override { return makeFor<CounterC>(o); }
+    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override {
+        return makeFor<CounterC>(o);
+    }
     unsigned version() const override { return 0; }
     void write(OSO& out) const override { out.write(count); }
     void read(ISO& in, unsigned) override { in.read(count); }
@@ -91,7 +96,6 @@ public:
     static std::string readFile(const std::string& path);
 
 protected:
-
     std::shared_ptr<ProbeC> probe(const std::string& entityName) {
         auto entity = world.findEntity(entityName);
         return entity ? entity->getComponent<ProbeC>("probeC") : nullptr;

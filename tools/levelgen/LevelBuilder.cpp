@@ -8,9 +8,12 @@
 #include "graphics/SpriteC.h"
 #include "graphics/TransformC.h"
 
-LevelBuilder::LevelBuilder(SystemManager& world_, std::string file_) : world(world_), file(std::move(file_)) {}
+LevelBuilder::LevelBuilder(SystemManager& world_, std::string file_)
+    : world(world_), file(std::move(file_)) {}
 
-LevelBuilder::~LevelBuilder() { world.unloadLevel(file); }
+LevelBuilder::~LevelBuilder() {
+    world.unloadLevel(file);
+}
 
 // A missing component means a template list lost a type the level needs: stop the build loudly.
 TransformC& LevelBuilder::transform(Entity& entity) {
@@ -25,8 +28,8 @@ SpriteC& LevelBuilder::sprite(Entity& entity) {
     return *found;
 }
 
-std::shared_ptr<Entity> LevelBuilder::add(const std::string& templateName, const std::string& name, Point position,
-                                          float size) {
+std::shared_ptr<Entity> LevelBuilder::add(const std::string& templateName, const std::string& name,
+                                          Point position, float size) {
     if (world.findEntity(name)) throw std::runtime_error(file + ": entity " + name + " is defined twice");
     auto entity = world.createEntity(templateName, name, file);
     TransformC& place = transform(*entity);

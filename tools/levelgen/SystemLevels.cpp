@@ -45,8 +45,7 @@ void addButtons(LevelBuilder& level, const ButtonColumn& column, std::initialize
 
         auto body = button->getComponent<PhysicsC>(ComponentTypes::physics);
         auto buttonC = button->getComponent<ButtonC>(ComponentTypes::button);
-        if (!body || !buttonC)
-            throw std::runtime_error("button " + std::string(row.name) + " is incomplete");
+        if (!body || !buttonC) throw std::runtime_error("button " + std::string(row.name) + " is incomplete");
         auto* box = static_cast<BoundingBox*>(body->addModelOfKind(ModelKinds::box));
         box->width = 2.0f * column.size;
         box->height = 0.5f * column.size;
