@@ -9,10 +9,10 @@
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
-#include "graphics/TransformC.h"
 #include "physics/BoundingBox.h"
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
+#include "scene/TransformC.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "graphics/SpriteC.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureLoader.h"
-#include "graphics/TransformC.h"
+#include "scene/TransformC.h"
 
 namespace fs = std::filesystem;
 
@@ -110,11 +110,11 @@ void buildScene(const fs::path& shaderDir) {
     }
     auto camera = world.spawnEntity("cameraE", WellKnown::camera, "bench");
     camera->getComponent<TransformC>(ComponentTypes::transform)->position = Point(0, 0, 3);
-    scene->canvas->drawFrame(FrameInputs{}); // set-up: shaders, buffers, textures
+    scene->canvas->drawFrame(TickData{}); // set-up: shaders, buffers, textures
 }
 
 void FrameOf200Sprites(benchmark::State& state) {
-    FrameInputs inputs;
+    TickData inputs;
     inputs.topStateKind = 2;
     inputs.frameSeconds = 0.008;
     for (auto _ : state) {

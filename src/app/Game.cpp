@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "core/Dispatch.h"
 #include "core/Globals.h"
 #include "core/SystemManager.h"
+#include "levels/IntroLevel.h"
 #include "levels/Level.h"
+#include "levels/LevelFiles.h"
 #include "states/EditState.h"
 #include "states/MenuState.h"
 #include "states/PauseState.h"
@@ -13,11 +16,16 @@
 Game::Game() {
     tickClock.start();
     resetWorld();
+    levelsByFile[LevelFiles::intro] = [](const std::string& file) {
+        return std::make_unique<IntroLevel>(file);
+    };
     globals().game = this;
+    globals().tick = &thisTick;
 }
 
 Game::~Game() {
     if (globals().game == this) globals().game = nullptr;
+    if (globals().tick == &thisTick) globals().tick = nullptr;
     if (globals().system == system.get()) globals().system = nullptr;
     // States may hold entities' snapshots only; the registry goes after them.
     stateStack.clear();
@@ -28,34 +36,30 @@ void Game::resetWorld() {
     globals().system = system.get();
 }
 
-void Game::pushState(std::unique_ptr<SystemState> state) {
+void Game::pushState(std::shared_ptr<SystemState> state) {
     if (!state) return;
     if (!stateStack.empty()) stateStack.back()->covered();
     state->system = system.get();
     SystemState* pushed = state.get();
     stateStack.push_back(std::move(state));
     system->loadLevel(pushed->levelFile);
-    topStateKind = pushed->kind;
+    thisTick.topStateKind = pushed->kind;
     pushed->enter();
-    stateChanged = true;
-}
-
-void Game::pushState(SystemState* state) {
-    pushState(std::unique_ptr<SystemState>(state));
+    thisTick.stateChanged = true;
 }
 
 void Game::popState() {
     if (stateStack.empty()) return;
-    stateChanged = true;
+    thisTick.stateChanged = true;
     SystemState& top = *stateStack.back();
     top.exit();
     if (!top.levelFile.empty()) system->unloadLevel(top.levelFile);
     stateStack.pop_back();
     if (stateStack.empty()) {
-        topStateKind = StateKind::wait;
+        thisTick.topStateKind = StateKind::wait;
         return;
     }
-    topStateKind = stateStack.back()->kind;
+    thisTick.topStateKind = stateStack.back()->kind;
     stateStack.back()->uncovered();
 }
 
@@ -73,8 +77,9 @@ std::unique_ptr<Level> Game::makeLevel(const std::string& fileName) const {
 }
 
 void Game::openLevel(const std::string& path) {
-    std::string name = path.substr(path.find_last_of('\\') + 1);
-    const int previousKind = topStateKind;
+    // The dialog gives a path of either platform's separators; levels are registered by file name.
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    const int previousKind = thisTick.topStateKind;
     while (!stateStack.empty() && stateStack.back()->kind != StateKind::level)
         popState();
     if (!stateStack.empty()) popState();
@@ -85,54 +90,61 @@ void Game::openLevel(const std::string& path) {
 }
 
 void Game::toggleEditing() {
-    if (topStateKind == StateKind::edit) {
+    if (thisTick.topStateKind == StateKind::edit) {
         popState();
-    } else if (topStateKind == StateKind::level) {
-        pushState(std::make_unique<EditState>(static_cast<Level*>(topState())));
+    } else if (thisTick.topStateKind == StateKind::level) {
+        pushState(std::make_unique<EditState>(topState()));
     }
 }
 
 void Game::tick() {
     updateStates();
-    frameSeconds = tickClock.restart();
+    thisTick.frameSeconds = tickClock.restart();
     system->step();
     clearTickInput();
     processMessages();
 }
 
-void Game::clearTickInput() {
-    for (auto& [code, triggered] : keysTriggered)
-        triggered = false;
-    leftReleased = leftPressed = rightPressed = middlePressed = false;
-    stateChanged = false;
-    mouseDelta = Point(0, 0, 0, 1);
-}
-
 void Game::processMessages() {
     while (!mailbox.empty()) {
         Dispatch message = mailbox.take();
-        const std::string& function = message.functionName;
-        if (function == "pushState") {
-            pushState(takeState(message.arguments));
-        } else if (function == "popState") {
+        carryOut(message);
+    }
+}
+
+// Commands that are not in this table are taken and ignored ("setMousePosition" among them).
+void Game::carryOut(Dispatch& command) {
+    namespace Commands = GameCommands;
+    const std::string& function = command.functionName;
+    if (function == Commands::pushState) {
+        pushState(takeState(command.arguments));
+    } else if (function == Commands::popState) {
+        popState();
+        if (thisTick.topStateKind == StateKind::pause) popState();
+    } else if (function == Commands::returnToMain) {
+        while (!stateStack.empty() && stateStack.back()->levelFile != LevelFiles::mainMenu)
             popState();
-            if (topStateKind == StateKind::pause) popState();
-        } else if (function == "returnToMain") {
-            while (!stateStack.empty() && stateStack.back()->levelFile != mainMenuFile)
-                popState();
-        } else if (function == "pause") {
-            if (topStateKind == StateKind::level || topStateKind == StateKind::edit) {
-                pushState(std::make_unique<PauseState>());
-                pushState(std::make_unique<MenuState>(pauseMenuFile));
-            } else if (!stateStack.empty() && stateStack.back()->levelFile == mainMenuFile) {
-                // the main menu has nothing to resume
-            } else {
-                popState();
-                if (topStateKind == StateKind::pause) popState();
-            }
-        } else if (function == "quit") {
-            exitCommand();
+    } else if (function == Commands::pause) {
+        if (thisTick.topStateKind == StateKind::level || thisTick.topStateKind == StateKind::edit) {
+            pushState(std::make_unique<PauseState>());
+            pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
+        } else if (!stateStack.empty() && stateStack.back()->levelFile == LevelFiles::mainMenu) {
+            // the main menu has nothing to resume
+        } else {
+            popState();
+            if (thisTick.topStateKind == StateKind::pause) popState();
         }
+    } else if (function == Commands::quit) {
+        exitCommand();
+    } else if (function == Commands::newGame) {
+        pushState(makeLevel(LevelFiles::intro));
+    } else if (function == Commands::openMenu) {
+        pushState(std::make_unique<MenuState>(takeString(command.arguments)));
+    } else if (function == Commands::windowSize) {
+        const float width = takeFloat(command.arguments);
+        setWindowedSize(static_cast<int>(width), static_cast<int>(takeFloat(command.arguments)));
+    } else if (function == Commands::toggleFullScreen) {
+        toggleFullScreen();
     }
 }
 
@@ -157,69 +169,45 @@ void Game::toggleFullScreen() {
 }
 
 void Game::onKeyDown(int keyCode) {
-    keysDown[keyCode] = true;
-    keysTriggered[keyCode] = true;
+    thisTick.keysDown[keyCode] = true;
+    thisTick.keysTriggered[keyCode] = true;
 }
 
 void Game::onKeyUp(int keyCode) {
-    keysDown[keyCode] = false;
+    thisTick.keysDown[keyCode] = false;
 }
 
 void Game::onLeftDown(float x, float y) {
-    leftPressPos.x = x;
-    leftPressPos.y = y;
-    leftDown = true;
-    leftPressed = true;
+    thisTick.leftPressPos.x = x;
+    thisTick.leftPressPos.y = y;
+    thisTick.leftDown = true;
+    thisTick.leftPressed = true;
 }
 
 void Game::onLeftUp(float x, float y) {
-    leftReleasePos.x = x;
-    leftReleasePos.y = y;
-    leftDown = false;
-    leftReleased = true;
+    thisTick.leftReleasePos.x = x;
+    thisTick.leftReleasePos.y = y;
+    thisTick.leftDown = false;
+    thisTick.leftReleased = true;
 }
 
 void Game::onRightDown() {
-    rightDown = rightPressed = true;
+    thisTick.rightDown = thisTick.rightPressed = true;
 }
 void Game::onRightUp() {
-    rightDown = false;
+    thisTick.rightDown = false;
 }
 void Game::onMiddleDown() {
-    middleDown = middlePressed = true;
+    thisTick.middleDown = thisTick.middlePressed = true;
 }
 void Game::onMiddleUp() {
-    middleDown = false;
+    thisTick.middleDown = false;
 }
 
 void Game::onMotion(float x, float y) {
-    prevMousePos = mousePos;
-    mousePos.x = x;
-    mousePos.y = y;
-    mouseDelta.x = mousePos.x - prevMousePos.x;
-    mouseDelta.y = mousePos.y - prevMousePos.y;
-}
-
-bool Game::keyTriggered(int keyCode) const {
-    auto it = keysTriggered.find(keyCode);
-    return it != keysTriggered.end() && it->second;
-}
-
-bool Game::isKeyDown(int keyCode) const {
-    auto it = keysDown.find(keyCode);
-    return it != keysDown.end() && it->second;
-}
-
-bool Game::isClick(float maxDistance) const {
-    return leftReleased && (leftReleasePos - leftPressPos).length() <= maxDistance;
-}
-
-void Game::collectDownKeys(std::vector<int>& codes) const {
-    for (const auto& [code, down] : keysDown)
-        if (down) codes.push_back(code);
-}
-
-void Game::collectTriggeredKeys(std::vector<int>& codes) const {
-    for (const auto& [code, triggered] : keysTriggered)
-        if (triggered) codes.push_back(code);
+    thisTick.prevMousePos = thisTick.mousePos;
+    thisTick.mousePos.x = x;
+    thisTick.mousePos.y = y;
+    thisTick.mouseDelta.x = thisTick.mousePos.x - thisTick.prevMousePos.x;
+    thisTick.mouseDelta.y = thisTick.mousePos.y - thisTick.prevMousePos.y;
 }

@@ -8,23 +8,13 @@
 #include "core/Mailbox.h"
 #include "core/PerformanceCounter.h"
 #include "core/Point.h"
+#include "core/TickData.h"
 
 class SystemManager;
 class SystemState;
 class Level;
 class InputManager;
-
-// Key codes the game itself tests (the toolkit's codes: letters are their upper-case ASCII codes).
-namespace Keys {
-inline constexpr int enter = 13;
-inline constexpr int escape = 27;
-inline constexpr int space = 32;
-} // namespace Keys
-
-inline constexpr const char* gameMailboxName = "game";
-inline constexpr const char* mainMenuFile = "main-menu.lvl";
-inline constexpr const char* pauseMenuFile = "pause-menu.lvl";
-inline constexpr const char* configFile = "config.lvl";
+class Dispatch;
 
 // The view in windowed mode when full screen is left: the client area of the frame, in pixels.
 inline constexpr int windowedWidth = 1280;
@@ -41,8 +31,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     // State stack.
-    void pushState(std::unique_ptr<SystemState> state);
-    void pushState(SystemState* state);
+    void pushState(std::shared_ptr<SystemState> state);
     void popState();
     void updateStates();
     SystemState* topState() const { return stateStack.empty() ? nullptr : stateStack.back().get(); }
@@ -82,13 +71,7 @@ public:
     void onMiddleUp();
     void onMotion(float x, float y);
     // Steps 4 and 5 of the tick: triggered keys and one-tick mouse flags go back to false.
-    void clearTickInput();
-
-    bool keyTriggered(int keyCode) const;
-    bool isKeyDown(int keyCode) const;
-    bool isClick(float maxDistance) const;
-    void collectDownKeys(std::vector<int>& codes) const;
-    void collectTriggeredKeys(std::vector<int>& codes) const;
+    void clearTickInput() { thisTick.clearTickInput(); }
 
     SystemManager& world() { return *system; }
     // Replaces the registry (start-up makes a fresh one) and publishes it.
@@ -97,19 +80,11 @@ public:
     // Level factories by file name; a fresh level object is made for every visit.
     std::map<std::string, std::function<std::unique_ptr<Level>(const std::string&)>> levelsByFile;
     bool running = true;
-    double frameSeconds = 0.0;
-    std::map<int, bool> keysDown;
-    std::map<int, bool> keysTriggered;
-    bool leftPressed = false, rightPressed = false, middlePressed = false;
-    bool leftDown = false, rightDown = false, middleDown = false;
-    bool leftReleased = false;
-    Point leftPressPos, leftReleasePos, mousePos, mouseDelta;
+    // This tick's time, state and input, published for everything below the game (tickData()).
+    TickData thisTick;
     CounterTimer tickClock;
-    Point prevMousePos;
     Mailbox mailbox;
     InputManager* inputManager = nullptr;
-    bool stateChanged = false;
-    int topStateKind = 6;
 
     // Window-level effects of commands, installed by the window classes (empty in headless use).
     std::function<void()> onQuit;
@@ -119,6 +94,8 @@ public:
     std::function<void()> onFullScreen;
 
 private:
+    void carryOut(Dispatch& command);
+
     std::unique_ptr<SystemManager> system;
-    std::vector<std::unique_ptr<SystemState>> stateStack;
+    std::vector<std::shared_ptr<SystemState>> stateStack;
 };

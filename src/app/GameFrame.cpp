@@ -11,7 +11,6 @@
 #include "core/Globals.h"
 #include "core/SystemManager.h"
 #include "graphics/GraphicsManager.h"
-#include "levels/Level.h"
 #include "states/EditState.h"
 
 GameFrame::GameFrame(Game& game_, const wxSize& size)
@@ -90,7 +89,7 @@ void GameFrame::onCommand(wxCommandEvent& event) {
         game.exitCommand();
         break;
     case debugId: {
-        Dispatch toggle("toggleDebugDraw", "game");
+        Dispatch toggle(GraphicsMessages::toggleDebugDraw, GameCommands::mailbox);
         toggle.addTarget(SystemNames::graphicsManager);
         toggle.send();
         break;
@@ -108,7 +107,7 @@ void GameFrame::openCommand() {
 // The editor is left while the file is written, so the level's own entities are in the world as
 // edited; afterwards editing resumes.
 void GameFrame::saveCommand() {
-    const bool wasEditing = game.topStateKind == StateKind::edit;
+    const bool wasEditing = game.thisTick.topStateKind == StateKind::edit;
     if (wasEditing) game.popState();
     wxFileDialog dialog(this, "Select a file", wxGetCwd(), "", "*.*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_OK) {
@@ -116,6 +115,6 @@ void GameFrame::saveCommand() {
             wxMessageBox("The level could not be written to " + dialog.GetPath(), "Ombrisle",
                          wxOK | wxICON_ERROR, this);
     }
-    if (wasEditing && game.topStateKind == StateKind::level)
-        game.pushState(std::make_unique<EditState>(static_cast<Level*>(game.topState())));
+    if (wasEditing && game.thisTick.topStateKind == StateKind::level)
+        game.pushState(std::make_unique<EditState>(game.topState()));
 }

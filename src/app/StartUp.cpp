@@ -12,12 +12,13 @@
 #include "core/SystemManager.h"
 #include "graphics/CameraC.h"
 #include "graphics/SpriteC.h"
-#include "graphics/TransformC.h"
 #include "input/FocusC.h"
 #include "input/InputC.h"
 #include "input/InputListener.h"
 #include "input/InputManager.h"
+#include "levels/LevelFiles.h"
 #include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
 #include "states/MenuState.h"
 #include "states/SplashState.h"
 #include "states/WaitState.h"
@@ -82,20 +83,20 @@ void startUp(Game& game, const Systems& systems) {
     game.resetWorld();
     SystemManager& world = game.world();
     registerWorld(world, systems);
-    world.loadLevel(configFile);
+    world.loadLevel(LevelFiles::config);
 
-    game.pushState(std::make_unique<MenuState>(mainMenuFile));
-    game.pushState(std::make_unique<SplashState>("Q9-splash.lvl", 2.0));
-    game.pushState(std::make_unique<SplashState>("zk-splash.lvl", 2.0));
+    game.pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
+    game.pushState(std::make_unique<SplashState>(LevelFiles::titleSplash, 2.0));
+    game.pushState(std::make_unique<SplashState>(LevelFiles::studioSplash, 2.0));
     game.pushState(std::make_unique<WaitState>(0.5f));
     // Escape pauses a level and resumes it from the pause menu.
     if (systems.input != nullptr)
         registerGlobalListener(makeKeyListener(Keys::escape,
                                                [] {
-                                                   Dispatch pause("pause", gameMailboxName);
-                                                   pause.addTarget(gameMailboxName);
+                                                   Dispatch pause(GameCommands::pause, GameCommands::mailbox);
+                                                   pause.addTarget(GameCommands::mailbox);
                                                    pause.send();
                                                }),
                                "main");
-    world.registerRoot(gameMailboxName, &game.mailbox);
+    world.registerRoot(GameCommands::mailbox, &game.mailbox);
 }

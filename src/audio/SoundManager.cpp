@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <fstream>
 
-// Before Game.h, whose inline pushState needs the complete state type.
-#include "states/SystemState.h"
-
-#include "app/Game.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 #include "input/InputManager.h"
 
 namespace {
@@ -104,12 +101,12 @@ void SoundManager::fadeInStep() {
 // A menu on top (main or pause menu) plays at a third of the master volume; a level restores it; the
 // other states (pause, splash, wait, edit) keep whatever was in force.
 void SoundManager::followStateChange() {
-    const Game* game = globals().game;
-    if (game == nullptr || !game->stateChanged) return;
-    if (game->topStateKind == StateKind::menu) {
+    const TickData& tick = tickData();
+    if (!tick.stateChanged) return;
+    if (tick.topStateKind == StateKind::menu) {
         menuOnTop = true;
         applyMasterVolume();
-    } else if (game->topStateKind == StateKind::level) {
+    } else if (tick.topStateKind == StateKind::level) {
         menuOnTop = false;
         applyMasterVolume();
     }

@@ -1,15 +1,12 @@
 #include "components/ButtonC.h"
 
-// Before Game.h, whose state stack needs the complete state type.
-#include "states/SystemState.h"
-
-#include "app/Game.h"
 #include "audio/SoundManager.h"
 #include "core/Dispatch.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 #include "editor/EditPanel.h"
 #include "editor/IntEditor.h"
 #include "editor/IntEditorBox.h"
@@ -17,9 +14,7 @@
 #include "graphics/SpriteC.h"
 #include "io/ISO.h"
 #include "io/OSO.h"
-#include "levels/IntroLevel.h"
 #include "physics/PhysicsC.h"
-#include "states/MenuState.h"
 
 namespace {
 void playSound(const char* name) {
@@ -30,9 +25,8 @@ void playSound(const char* name) {
     play.send();
 }
 
-void sendCommand(const char* function, const char* target, SystemState* state = nullptr) {
+void sendCommand(const char* function, const char* target) {
     Dispatch command(function, ButtonC::commandSender);
-    if (state != nullptr) command.addState(state);
     command.addTarget(target);
     command.send();
 }
@@ -57,8 +51,7 @@ void ButtonC::update() {
         playSound(hoverSound);
     }
     showFace();
-    const Game* game = globals().game;
-    if (game == nullptr || !game->leftPressed) return;
+    if (!tickData().leftPressed) return;
     playSound(clickSound);
     act();
 }
@@ -78,38 +71,43 @@ void ButtonC::showFace() const {
     if (face.textures.size() >= 2) face.primarySlot = hovered ? 1 : 0;
 }
 
-// The state commands go through the game's mailbox and take effect at the end of the next tick; the
-// window commands act at once.
+// Every command goes to the game's mailbox and takes effect at the end of the next tick; the sound
+// system takes the mute.
 void ButtonC::act() const {
-    Game* game = globals().game;
+    Dispatch command("", commandSender);
+    command.addTarget(GameCommands::mailbox);
     switch (type) {
     case ButtonTypes::newGame:
-        sendCommand("pushState", gameMailboxName, new IntroLevel());
+        command.functionName = GameCommands::newGame;
         break;
     case ButtonTypes::openMenu:
-        sendCommand("pushState", gameMailboxName, new MenuState(levelName));
+        command.functionName = GameCommands::openMenu;
+        command.addString(levelName);
         break;
     case ButtonTypes::exit:
-        if (game != nullptr) game->exitCommand();
+        command.functionName = GameCommands::quit;
         break;
     case ButtonTypes::windowSize:
-        if (game != nullptr) game->setWindowedSize(param1, param2);
+        command.functionName = GameCommands::windowSize;
+        command.addFloat(static_cast<float>(param1));
+        command.addFloat(static_cast<float>(param2));
         break;
     case ButtonTypes::fullScreen:
-        if (game != nullptr) game->toggleFullScreen();
+        command.functionName = GameCommands::toggleFullScreen;
         break;
     case ButtonTypes::back:
-        sendCommand("popState", gameMailboxName);
+        command.functionName = GameCommands::popState;
         break;
     case ButtonTypes::mainMenu:
-        sendCommand("returnToMain", gameMailboxName);
+        command.functionName = GameCommands::returnToMain;
         break;
     case ButtonTypes::mute:
         sendCommand(SoundMessages::mute, SystemNames::soundManager);
-        break;
+        return;
     default:
-        break;
+        return;
     }
+    command.send();
 }
 
 // stored order: type, then levelName for type 2 or param1 and param2 for type 4; nothing else

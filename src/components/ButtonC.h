@@ -9,11 +9,11 @@ class PhysicsC;
 // What a button click does, by the stored `type`. Any other value does nothing but the click sound.
 namespace ButtonTypes {
 inline constexpr int none = 0;
-inline constexpr int newGame = 1;    // pushes a new IntroLevel
-inline constexpr int openMenu = 2;   // pushes a MenuState for levelName
-inline constexpr int exit = 3;       // the game's Exit command: the program ends
-inline constexpr int windowSize = 4; // windowed, client area param1 x param2 pixels
-inline constexpr int fullScreen = 5; // full screen on; again: windowed at 1280 x 800
+inline constexpr int newGame = 1;    // "newGame": the first story level over the menu
+inline constexpr int openMenu = 2;   // "openMenu": a menu of levelName
+inline constexpr int exit = 3;       // "quit", the game's Exit command: the program ends
+inline constexpr int windowSize = 4; // "windowSize": windowed, client area param1 x param2 pixels
+inline constexpr int fullScreen = 5; // "toggleFullScreen": on; again: windowed at 1280 x 800
 inline constexpr int back = 6;       // "popState" (also leaves the pause state under a pause menu)
 inline constexpr int mainMenu = 7;   // "returnToMain"
 inline constexpr int mute = 8;       // "mute" to the sound system
@@ -22,10 +22,9 @@ inline constexpr int mute = 8;       // "mute" to the sound system
 // A clickable button of the menus: it is under the pointer while its body ("physicsC") touches the
 // pointer entity "theMouse". Entering plays "buttonOver.wav" once; every left press while the pointer
 // is over it (also in the frame it enters) plays "buttonClick.wav" and acts by `type`. Updated by
-// "componentManager"; sends "soundPlay" and "mute" to "soundManager" and "pushState", "popState" and
-// "returnToMain" to "game", and runs the game's window commands (exit, window size, full screen)
-// through the game object. Nothing happens while it or its body sleeps (the editor puts buttons to
-// sleep, a pause puts every body to sleep).
+// "componentManager"; sends "soundPlay" and "mute" to "soundManager" and every other command to the
+// game's mailbox. Nothing happens while it or its body sleeps (the editor puts buttons to sleep, a
+// pause puts every body to sleep).
 //
 // Hover face: when the first quad of the entity's sprite holds two or more textures, the quad shows the
 // second one (primarySlot 1) while `hovered` and the first (primarySlot 0) otherwise; menu buttons carry
@@ -35,7 +34,7 @@ public:
     static constexpr const char* hoverSound = "buttonOver.wav";
     static constexpr const char* clickSound = "buttonClick.wav";
     static constexpr const char* soundSender = "buttonC";
-    static constexpr const char* commandSender = "ButtonC"; // of the state commands and "mute"
+    static constexpr const char* commandSender = "ButtonC"; // of the game commands and "mute"
 
     void update() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;

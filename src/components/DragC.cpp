@@ -5,9 +5,9 @@
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
-#include "graphics/TransformC.h"
 #include "input/InputState.h"
 #include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
 
 std::shared_ptr<Component> DragC::clone(const std::shared_ptr<Entity>& owner) const {
     return makeFor<DragC>(owner);

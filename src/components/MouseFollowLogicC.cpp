@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "app/Game.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
-#include "graphics/TransformC.h"
+#include "core/TickData.h"
 #include "graphics/VisualManager.h"
 #include "input/InputC.h"
 #include "input/InputEvents.h"
 #include "input/InputListener.h"
 #include "physics/PhysLine.h"
 #include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void MouseFollowLogicC::update() {
 }
 
 void MouseFollowLogicC::follow() {
-    if (const Game* game = globals().game) screenPos = game->mousePos;
+    screenPos = tickData().mousePos;
     const std::optional<View> view = findView();
     if (!view) return;
     const Point nearPoint = view->renderer->screenToWorld(screenPos.x, screenPos.y);

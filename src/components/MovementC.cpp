@@ -2,7 +2,7 @@
 
 #include "core/Entity.h"
 #include "core/Names.h"
-#include "graphics/TransformC.h"
+#include "scene/TransformC.h"
 
 std::shared_ptr<Component> MovementC::clone(const std::shared_ptr<Entity>& owner) const {
     return makeFor<MovementC>(owner);

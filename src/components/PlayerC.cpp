@@ -4,26 +4,23 @@
 #include <cmath>
 #include <initializer_list>
 
-// Before Game.h, whose inline pushState needs the complete state type.
-#include "states/SystemState.h"
-
-#include "app/Game.h"
 #include "audio/SoundManager.h"
 #include "components/MouseFollowLogicC.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 #include "editor/BoolEditor.h"
 #include "editor/EditPanel.h"
 #include "graphics/SpriteC.h"
-#include "graphics/TransformC.h"
 #include "input/InputC.h"
 #include "input/InputEvents.h"
 #include "input/InputListener.h"
 #include "io/ISO.h"
 #include "io/OSO.h"
 #include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
 
 namespace {
 
@@ -33,16 +30,6 @@ constexpr const char* loweredListeners[] = {PlayerListeners::moveRight,      Pla
                                             PlayerListeners::equipTelescope, PlayerListeners::playerStopped};
 constexpr const char* movementListeners[] = {PlayerListeners::moveRight, PlayerListeners::moveLeft,
                                              PlayerListeners::moveBack, PlayerListeners::moveForward};
-
-int topStateKind() {
-    const Game* game = globals().game;
-    return game ? game->topStateKind : StateKind::wait;
-}
-
-bool stateChanged() {
-    const Game* game = globals().game;
-    return game && game->stateChanged;
-}
 
 template <typename T, std::size_t N> void enableListeners(InputC& input, const T (&names)[N], bool enabled) {
     for (const char* name : names)
@@ -105,7 +92,7 @@ void PlayerC::initialize() {
     if (!entity) return;
     physics = entity->getComponent<PhysicsC>(ComponentTypes::physics);
     sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
-    applyStateKind(topStateKind());
+    applyStateKind(tickData().topStateKind);
     installListeners();
 }
 
@@ -164,14 +151,14 @@ void PlayerC::installListeners() {
 void PlayerC::update() {
     auto entity = getOwner();
     physics = entity ? entity->getComponent<PhysicsC>(ComponentTypes::physics) : nullptr;
-    const int kind = topStateKind();
+    const int kind = tickData().topStateKind;
     if (kind == StateKind::level) {
         Dispatch footstep(SoundMessages::footstep, ComponentTypes::player);
         footstep.addBool(walking && !telescopeOut);
         footstep.addTarget(SystemNames::soundManager);
         footstep.send();
     }
-    if (stateChanged()) applyStateKind(kind);
+    if (tickData().stateChanged) applyStateKind(kind);
 }
 
 void PlayerC::processMessages() {

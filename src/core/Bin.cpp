@@ -25,8 +25,8 @@ void appendBool(ArgumentList& list, bool value) {
 void appendPoint(ArgumentList& list, Point value) {
     list.push(std::make_unique<Bin<Point>>(value));
 }
-void appendState(ArgumentList& list, SystemState* value) {
-    list.push(std::make_unique<Bin<SystemState*>>(value));
+void appendState(ArgumentList& list, std::shared_ptr<SystemState> value) {
+    list.push(std::make_unique<Bin<std::shared_ptr<SystemState>>>(std::move(value)));
 }
 void appendListener(ArgumentList& list, InputListener* value) {
     list.push(std::make_unique<Bin<InputListener*>>(value));
@@ -52,8 +52,8 @@ bool takeBool(ArgumentList& list) {
 Point takePoint(ArgumentList& list) {
     return take<Point>(list);
 }
-SystemState* takeState(ArgumentList& list) {
-    return take<SystemState*>(list);
+std::shared_ptr<SystemState> takeState(ArgumentList& list) {
+    return take<std::shared_ptr<SystemState>>(list);
 }
 InputListener* takeListener(ArgumentList& list) {
     return take<InputListener*>(list);

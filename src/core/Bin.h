@@ -25,8 +25,9 @@ public:
 };
 
 // Owned boxes in the order they were appended. Copying clones every box, so a copied message or
-// action never shares arguments with the original. Destroying a Bin<SystemState*> or
-// Bin<InputListener*> does not destroy what it points to.
+// action never shares arguments with the original. A state travels shared by every copy of its box: the
+// last copy dropped (a message nobody took, a taker that never pushed it) frees it. Destroying a
+// Bin<InputListener*> does not destroy the listener.
 class ArgumentList {
 public:
     ArgumentList() = default;
@@ -49,7 +50,7 @@ void appendString(ArgumentList& list, std::string value);
 void appendFloat(ArgumentList& list, float value);
 void appendBool(ArgumentList& list, bool value);
 void appendPoint(ArgumentList& list, Point value);
-void appendState(ArgumentList& list, SystemState* value);
+void appendState(ArgumentList& list, std::shared_ptr<SystemState> value);
 void appendListener(ArgumentList& list, InputListener* value);
 
 // Each take removes the front box and returns its value. A list that is empty, or whose front box holds
@@ -59,5 +60,5 @@ std::string takeString(ArgumentList& list);
 float takeFloat(ArgumentList& list);
 bool takeBool(ArgumentList& list);
 Point takePoint(ArgumentList& list);
-SystemState* takeState(ArgumentList& list);
+std::shared_ptr<SystemState> takeState(ArgumentList& list);
 InputListener* takeListener(ArgumentList& list);

@@ -29,7 +29,7 @@ public:
     void addFloat(float value) { appendFloat(arguments, value); }
     void addBool(bool value) { appendBool(arguments, value); }
     void addPoint(Point value) { appendPoint(arguments, value); }
-    void addState(SystemState* value) { appendState(arguments, value); }
+    void addState(std::shared_ptr<SystemState> value) { appendState(arguments, std::move(value)); }
     void addListener(InputListener* value) { appendListener(arguments, value); }
 
     // Moves the message into the outbox, which owns it until the next delivery. This object is left

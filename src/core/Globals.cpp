@@ -13,6 +13,7 @@ Globals& globals() {
 void resetGlobals() {
     Globals& g = globals();
     g.game = nullptr;
+    g.tick = nullptr;
     g.graphics = nullptr;
     g.system = nullptr;
     g.fullScreen = false;

@@ -6,6 +6,7 @@ class Game;
 class GraphicsManager;
 class SystemManager;
 class Dispatch;
+struct TickData;
 
 // The process-wide values, in one place so tests can reset them.
 struct Globals {
@@ -13,6 +14,7 @@ struct Globals {
     ~Globals();
 
     Game* game = nullptr;
+    const TickData* tick = nullptr; // the game's, published while it lives (read through tickData())
     GraphicsManager* graphics = nullptr;
     SystemManager* system = nullptr;
     bool fullScreen = false;

@@ -4,32 +4,27 @@
 
 #include "core/Entity.h"
 #include "core/Names.h"
-#include "graphics/FrameInputs.h"
-#include "graphics/GraphicsState.h"
+#include "core/TickData.h"
 #include "graphics/TelescopeHolder.h"
-#include "graphics/TransformC.h"
 #include "input/InputC.h"
 #include "physics/PhysicsC.h"
-#include "states/SystemState.h"
+#include "scene/DebugQueue.h"
+#include "scene/TransformC.h"
 
 namespace {
 // The aim point's debug dot: opaque blue (debug colours run 0 to 1).
 constexpr Point aimDotColour{0.0f, 0.0f, 1.0f, 1.0f};
-
-int currentStateKind() {
-    return FrameInputs::fromGame().topStateKind;
-}
 } // namespace
 
 void CameraC::initialize() {
-    setMovementListeners(currentStateKind());
+    setMovementListeners(tickData().topStateKind);
 }
 
 void CameraC::update() {
-    step(FrameInputs::fromGame());
+    step(tickData());
 }
 
-void CameraC::step(const FrameInputs& inputs) {
+void CameraC::step(const TickData& inputs) {
     if (inputs.stateChanged) setMovementListeners(inputs.topStateKind);
     if (inputs.topStateKind == StateKind::level) follow();
 }
@@ -84,7 +79,7 @@ void CameraC::follow() {
             }
             aimPoint.x += dx;
             aimPoint.y += dy;
-            graphicsState().debug.dot(aimPoint, aimDotColour);
+            debugQueue().dot(aimPoint, aimDotColour);
         }
     }
     aimPoint.z += standOff;

@@ -4,7 +4,7 @@
 #include "core/Point.h"
 #include "graphics/VisualC.h"
 
-struct FrameInputs;
+struct TickData;
 
 // The names under which the camera's movement listeners are switched with the state. Nothing adds
 // listeners under these names yet, so the editor camera has no movement keys of its own.
@@ -43,7 +43,7 @@ public:
 
     // When the state stack changed this tick, the listener switch for the new top state; then, while a
     // level is on top, the follow step.
-    void step(const FrameInputs& inputs);
+    void step(const TickData& inputs);
     // The editor (kind 0) enables the movement listeners, a level (kind 2) disables them, other kinds
     // leave them; nothing without an "inputC".
     void setMovementListeners(int topStateKind);

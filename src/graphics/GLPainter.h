@@ -1,5 +1,5 @@
 #pragma once
-#include "graphics/ShapePainter.h"
+#include "scene/ShapePainter.h"
 
 // Draws debug shapes with immediate-mode GL in the current program and model-view (the camera view);
 // the GL colour is set to each shape's colour.

@@ -125,13 +125,13 @@ void GraphicsManager::initialize() {
 }
 
 void GraphicsManager::update() {
-    drawFrame(FrameInputs::fromGame());
+    drawFrame(tickData());
 }
 
 // A skipped frame (no camera, a pending GL error) is not swapped, but its debug shapes are dropped all
 // the same so that they never pile up.
-void GraphicsManager::drawFrame(const FrameInputs& inputs) {
-    DebugQueue& debug = graphicsState().debug;
+void GraphicsManager::drawFrame(const TickData& inputs) {
+    DebugQueue& debug = debugQueue();
     if (!makeCurrent()) {
         debug.clear();
         return;
@@ -353,7 +353,7 @@ void GraphicsManager::onSize(wxSizeEvent& event) {
 // A repaint between ticks shows the world as it is: no time passes in it.
 void GraphicsManager::onPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    FrameInputs inputs = FrameInputs::fromGame();
+    TickData inputs = tickData();
     inputs.frameSeconds = 0.0;
     drawFrame(inputs);
 }

@@ -24,7 +24,7 @@ public:
     void initialize() override;
     // Draws one frame with the game's values of this tick.
     void update() override;
-    void drawFrame(const FrameInputs& inputs);
+    void drawFrame(const TickData& inputs);
 
     // False at construction and after every resize; the next frame then sets everything up again. The
     // window-size commands clear it too.

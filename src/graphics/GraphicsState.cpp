@@ -9,7 +9,7 @@ void resetGraphicsState() {
     GraphicsState& state = graphicsState();
     state.spriteProgram = state.geometryProgram = state.telescopeProgram = 0;
     state.currentProgram = state.quadBuffer = 0;
-    state.debug.debugDraw = false;
-    state.debug.clear();
+    debugQueue().debugDraw = false;
+    debugQueue().clear();
     state.spinnerAngle = 0.0f;
 }

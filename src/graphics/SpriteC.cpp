@@ -7,29 +7,28 @@
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 #include "editor/BoolEditor.h"
 #include "editor/ButtonCaller.h"
 #include "editor/EditPanel.h"
 #include "editor/FloatEditor.h"
 #include "editor/StringEditor.h"
-#include "graphics/FrameInputs.h"
 #include "graphics/TelescopeHolder.h"
-#include "graphics/TransformC.h"
 #include "graphics/VisualManager.h"
 #include "io/ISO.h"
 #include "io/OSO.h"
 #include "physics/PhysicsC.h"
-#include "states/SystemState.h"
+#include "scene/TransformC.h"
 
 SpriteC::SpriteC() {
     quads.push_back(Quad::makeDefault());
 }
 
 void SpriteC::update() {
-    telescopeClick(FrameInputs::fromGame());
+    telescopeClick(tickData());
 }
 
-bool SpriteC::telescopeClick(const FrameInputs& inputs) {
+bool SpriteC::telescopeClick(const TickData& inputs) {
     if (!inputs.leftPressed) return false;
     auto entity = getOwner();
     if (!entity) return false;

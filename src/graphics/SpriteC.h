@@ -8,7 +8,7 @@
 
 class TransformC;
 class VisualManager;
-struct FrameInputs;
+struct TickData;
 
 // What makes an entity visible: a list of textured quads placed relative to the entity's transform.
 // The renderer draws and runs visible sprites in its frame pass and advances their animations; gameplay
@@ -45,7 +45,7 @@ public:
     // In a frame with a left press, while the player's telescope is raised and this entity's body touches
     // the pointer ("theMouse"): every quad shows its secondary texture and offers the next one, and in a
     // level each quad sends "telescopeShift.wav" to the sound system. False when nothing changed.
-    bool telescopeClick(const FrameInputs& inputs);
+    bool telescopeClick(const TickData& inputs);
 
     // The entity's transform position, (0, 0, 0, 1) without a transform: the depth key of the draw order.
     Point position() const;

@@ -10,8 +10,8 @@
 #include "graphics/SpriteC.h"
 #include "graphics/TelescopeAim.h"
 #include "graphics/TelescopeHolder.h"
-#include "graphics/TransformC.h"
 #include "graphics/ViewGeometry.h"
+#include "scene/TransformC.h"
 
 VisualManager::VisualManager() : screenSize(std::make_unique<ScreenSize>()) {}
 
@@ -58,7 +58,7 @@ void VisualManager::removeComponents(const std::string& entityName) {
 }
 
 void VisualManager::processMessages() {
-    DebugQueue& debug = graphicsState().debug;
+    DebugQueue& debug = debugQueue();
     while (!mailbox.empty()) {
         Dispatch message = mailbox.take();
         if (message.functionName == GraphicsMessages::switchDebugDraw)
@@ -86,7 +86,7 @@ void VisualManager::orderVisuals() {
     }
 }
 
-bool VisualManager::walkFrame(const FrameInputs& inputs) {
+bool VisualManager::walkFrame(const TickData& inputs) {
     auto liveCamera = camera.lock();
     if (!liveCamera) return false;
     liveCamera->update();
@@ -111,7 +111,7 @@ bool VisualManager::walkFrame(const FrameInputs& inputs) {
     return true;
 }
 
-void VisualManager::takeTelescope(const CameraC& liveCamera, const FrameInputs& inputs) {
+void VisualManager::takeTelescope(const CameraC& liveCamera, const TickData& inputs) {
     telescope.reset();
     telescopeRaised = false;
     auto player = findPlayer(system);
@@ -133,7 +133,7 @@ bool frameExists(const TextureData& data, const Texture& texture) {
 }
 } // namespace
 
-void VisualManager::drawSprite(SpriteC& sprite, const FrameInputs& inputs) {
+void VisualManager::drawSprite(SpriteC& sprite, const TickData& inputs) {
     auto owner = sprite.getOwner();
     const bool isPlayer = owner && owner->name == WellKnown::player;
     const SpriteProgram program = chooseProgram(inputs.topStateKind, isPlayer, telescopeRaised);
@@ -167,16 +167,16 @@ void VisualManager::drawSprite(SpriteC& sprite, const FrameInputs& inputs) {
 }
 
 void VisualManager::debugLine(const Point& from, const Point& to, const Point& colour) {
-    graphicsState().debug.line(from, to, colour);
+    debugQueue().line(from, to, colour);
 }
 
 void VisualManager::debugBox(float width, float height, float depth, const Point& centre,
                              const Point& colour) {
-    graphicsState().debug.box(width, height, depth, centre, colour);
+    debugQueue().box(width, height, depth, centre, colour);
 }
 
 void VisualManager::debugDot(const Point& position, const Point& colour) {
-    graphicsState().debug.dot(position, colour);
+    debugQueue().dot(position, colour);
 }
 
 Point VisualManager::screenToWorld(float x, float y) {

@@ -7,7 +7,7 @@
 
 #include "core/ComponentManager.h"
 #include "core/Point.h"
-#include "graphics/FrameInputs.h"
+#include "core/TickData.h"
 #include "graphics/Matrix4.h"
 #include "graphics/QuadDraw.h"
 #include "graphics/Texture.h"
@@ -46,7 +46,7 @@ public:
 
     // The walk of one frame (camera update, depth order, running and drawing the visible sprites).
     // False, with nothing run or drawn, when there is no live camera.
-    bool walkFrame(const FrameInputs& inputs);
+    bool walkFrame(const TickData& inputs);
 
     // Debug shapes, queued only while debug drawing is on.
     void debugLine(const Point& from, const Point& to, const Point& colour);
@@ -86,8 +86,8 @@ protected:
     void orderVisuals();
     // Computes this frame's telescope values from "thePlayer" (which needs a "playerC" and a
     // "transformC"), the camera and the pointer, and notes whether the telescope is raised.
-    void takeTelescope(const CameraC& liveCamera, const FrameInputs& inputs);
-    void drawSprite(SpriteC& sprite, const FrameInputs& inputs);
+    void takeTelescope(const CameraC& liveCamera, const TickData& inputs);
+    void drawSprite(SpriteC& sprite, const TickData& inputs);
 
     std::list<std::weak_ptr<SpriteC>> visuals;
     std::list<std::weak_ptr<SpriteC>> pendingSprites;

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-// Before Game.h, whose inline pushState needs the complete state type.
-#include "states/SystemState.h"
-
-#include "app/Game.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 #include "input/Draggable.h"
 #include "input/Focus.h"
 #include "input/InputC.h"
@@ -99,8 +96,7 @@ void InputManager::update() {
     runTurn(*pointer);
     std::shared_ptr<Entity> hovered = pointer->hoveredEntity().lock();
     repairFocus();
-    const Game* game = ::globals().game;
-    if (game != nullptr && game->topStateKind == StateKind::edit) handleEditorMouse(hovered);
+    if (tickData().topStateKind == StateKind::edit) handleEditorMouse(hovered);
     runDragAndEditorComponents();
     runInputComponents();
     fireGlobalListeners();
@@ -118,9 +114,9 @@ void InputManager::repairFocus() {
 }
 
 void InputManager::handleEditorMouse(const std::shared_ptr<Entity>& hovered) {
-    const Game& game = *::globals().game;
+    const TickData& tick = tickData();
     InputState& state = inputState();
-    if (game.leftPressed) {
+    if (tick.leftPressed) {
         if (hovered) {
             selectEntity(hovered->name);
         } else {
@@ -128,8 +124,8 @@ void InputManager::handleEditorMouse(const std::shared_ptr<Entity>& hovered) {
         }
     }
     auto selected = state.selectedEntity.lock();
-    const bool moved = game.mouseDelta.x != 0.0f || game.mouseDelta.y != 0.0f;
-    if (game.leftDown && moved && selected) {
+    const bool moved = tick.mouseDelta.x != 0.0f || tick.mouseDelta.y != 0.0f;
+    if (tick.leftDown && moved && selected) {
         if (auto draggable = selected->getComponent<Draggable>(ComponentTypes::drag)) {
             draggable->beginDrag(); // does nothing while a drag is in progress
             draggable->drag();
@@ -138,7 +134,7 @@ void InputManager::handleEditorMouse(const std::shared_ptr<Entity>& hovered) {
     // A drag lives only while the button is held: a release ends it, and so does finding the button up
     // with a drag still marked (the button went up while another state was on top, or the dragged entity
     // went away), which would otherwise leave the entity following the pointer.
-    if (game.leftReleased || (!game.leftDown && state.dragInProgress)) endDrags();
+    if (tick.leftReleased || (!tick.leftDown && state.dragInProgress)) endDrags();
 }
 
 void InputManager::deselect() {

@@ -11,13 +11,13 @@
 #include "editor/ButtonCaller.h"
 #include "editor/EditPanel.h"
 #include "editor/FloatEditor.h"
-#include "graphics/TransformC.h"
 #include "io/ISO.h"
 #include "io/OSO.h"
 #include "io/TextReader.h"
 #include "physics/BoundingBox.h"
 #include "physics/PhysLine.h"
 #include "physics/Plane.h"
+#include "scene/TransformC.h"
 
 std::function<void(const std::shared_ptr<Entity>&)> PhysicsC::rebuildSidePanelHook;
 

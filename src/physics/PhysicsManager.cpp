@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "app/Game.h"
 #include "core/Entity.h"
-#include "core/Globals.h"
 #include "core/Names.h"
-#include "graphics/GraphicsManager.h"
-#include "graphics/TransformC.h"
+#include "core/TickData.h"
 #include "physics/BoundingBox.h"
 #include "physics/CollisionTests.h"
 #include "physics/PhysLine.h"
 #include "physics/PhysicsC.h"
 #include "physics/Plane.h"
+#include "scene/DebugQueue.h"
+#include "scene/TransformC.h"
 
 namespace {
 
@@ -79,10 +78,6 @@ Point asPosition(Point p) {
     return p;
 }
 
-double gameFrameSeconds() {
-    return globals().game ? globals().game->frameSeconds : 0.0;
-}
-
 // Removes from v the part that runs against the contact normal n (v . n < 0), so a body keeps sliding
 // along what it touches. The normal is used as stored: box contacts carry unit axes and a plane's
 // normal is entered as a unit vector in the editor.
@@ -119,7 +114,7 @@ void PhysicsManager::fillPairTests() {
 }
 
 void PhysicsManager::update() {
-    step(gameFrameSeconds());
+    step(tickData().frameSeconds);
 }
 
 void PhysicsManager::addComponent(const std::shared_ptr<Component>& component) {
@@ -287,11 +282,10 @@ void PhysicsManager::integrate(PhysicsC& body, TransformC& transform, double fra
 }
 
 void PhysicsManager::debugLine(const Point& from, const Point& to, const Point& colour) {
-    if (GraphicsManager* graphics = globals().graphics) graphics->debugLine(from, to, colour);
+    debugQueue().line(from, to, colour);
 }
 
 void PhysicsManager::debugBox(float width, float height, float depth, const Point& centre,
                               const Point& colour) {
-    if (GraphicsManager* graphics = globals().graphics)
-        graphics->debugBox(width, height, depth, centre, colour);
+    debugQueue().box(width, height, depth, centre, colour);
 }

@@ -30,7 +30,7 @@ public:
     ~PhysicsManager() override;
 
     void initialize() override;
-    // One step over the game's frameSeconds (0 without a game).
+    // One step over this tick's frameSeconds (0 without a game).
     void update() override;
     // Bodies are kept in registration order; anything that is not a PhysicsC is ignored.
     void addComponent(const std::shared_ptr<Component>& component) override;
@@ -45,7 +45,7 @@ public:
     std::vector<std::weak_ptr<PhysicsC>> bodies;
 
 protected:
-    // Where the step's debug shapes go: the renderer when there is one. Tests listen here.
+    // Where the step's debug shapes go: the debug queue the renderer draws. Tests listen here.
     virtual void debugLine(const Point& from, const Point& to, const Point& colour);
     virtual void debugBox(float width, float height, float depth, const Point& centre, const Point& colour);
 

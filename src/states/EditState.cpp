@@ -2,7 +2,6 @@
 
 #include "core/Names.h"
 #include "core/SystemManager.h"
-#include "levels/Level.h"
 #include "physics/PhysicsC.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/Names.h"
 #include "core/SystemManager.h"
-#include "graphics/TransformC.h"
+#include "scene/TransformC.h"
 
 void PauseState::enter() {
     system->sleepEntity(pausedReason, WellKnown::player);

@@ -1,8 +1,7 @@
 #include "states/SplashState.h"
 
-#include "app/Game.h"
-#include "core/Globals.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 
 SplashState::SplashState(std::string levelFile_, double duration_)
     : SystemState(StateKind::splash, std::move(levelFile_)), duration(duration_) {}
@@ -12,9 +11,9 @@ void SplashState::enter() {
 }
 
 void SplashState::update() {
-    const Game* game = globals().game;
-    bool skipped = game != nullptr && (game->leftPressed || game->rightPressed ||
-                                       game->keyTriggered(Keys::space) || game->keyTriggered(Keys::enter));
+    const TickData& tick = tickData();
+    bool skipped = tick.leftPressed || tick.rightPressed || tick.keyTriggered(Keys::space) ||
+                   tick.keyTriggered(Keys::enter);
     if (skipped || timer.elapsed() > duration) finished = true;
 }
 

@@ -1,19 +1,10 @@
 #pragma once
 #include <string>
 
+#include "core/TickData.h"
 #include "io/VirtualFile.h"
 
 class SystemManager;
-
-// Kind numbers of the states; Game keeps the top one in topStateKind (wait also when the stack is empty).
-namespace StateKind {
-inline constexpr int edit = 0;
-inline constexpr int level = 2;
-inline constexpr int pause = 3;
-inline constexpr int menu = 4;
-inline constexpr int splash = 5;
-inline constexpr int wait = 6;
-} // namespace StateKind
 
 // One screen of the game's stack of states. Pushing a state loads its level file into the world and
 // popping it removes that file's entities; only the top state is updated each tick.

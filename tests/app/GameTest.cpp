@@ -2,20 +2,21 @@
 
 #include "core/Names.h"
 #include "levels/Level.h"
+#include "levels/LevelFiles.h"
 #include "states/EditState.h"
 #include "states/MenuState.h"
 #include "support/TestGame.h"
 
 TEST_F(TestGame, F2StartsAndStopsEditingOnlyOverALevel) {
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     game->toggleEditing(); // a menu cannot be edited
-    EXPECT_EQ(game->topStateKind, StateKind::menu);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::menu);
     game->pushState(std::make_unique<Level>("intro.lvl"));
     game->toggleEditing();
-    EXPECT_EQ(game->topStateKind, StateKind::edit);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::edit);
     EXPECT_EQ(static_cast<EditState*>(game->topState())->level, game->stateAt(1));
     game->toggleEditing();
-    EXPECT_EQ(game->topStateKind, StateKind::level);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::level);
     EXPECT_EQ(game->stateCount(), 2u);
 }
 
@@ -54,7 +55,7 @@ TEST_F(TestGame, EditorComponentsSleepWhileALevelIsPlayedAndWakeWhenItIsCovered)
     world().registerPrototype(ComponentTypes::drag, std::make_unique<ProbeC>());
     world().mapComponentType(ComponentTypes::editor, SystemNames::componentManager);
     world().mapComponentType(ComponentTypes::drag, SystemNames::componentManager);
-    auto crate = world().createEntity("", "crate", configFile);
+    auto crate = world().createEntity("", "crate", LevelFiles::config);
     world().attachComponent(ComponentTypes::editor, *crate);
     world().attachComponent(ComponentTypes::drag, *crate);
     game->pushState(std::make_unique<Level>("intro.lvl"));

@@ -32,7 +32,7 @@ TEST_F(TestGame, StartUpShowsAWaitThenBothSplashesThenTheMainMenu) {
     EXPECT_EQ(world().listPrototypeNames().size(), componentTypes().size());
     EXPECT_TRUE(world().findEntity("theMouse")); // config.lvl stays for the whole run
     EXPECT_EQ(game->stateCount(), 4u);
-    EXPECT_EQ(game->topStateKind, StateKind::wait);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::wait);
     // Each push covered the state below, so only the top state's level is in the world.
     EXPECT_FALSE(world().findEntity("studio"));
     EXPECT_FALSE(world().findEntity("newGame"));

@@ -12,6 +12,7 @@
 #include "audio/SoundC.h"
 #include "audio/SoundManager.h"
 #include "levels/Level.h"
+#include "levels/LevelFiles.h"
 #include "states/EditState.h"
 #include "states/MenuState.h"
 #include "states/PauseState.h"
@@ -308,7 +309,7 @@ TEST_F(SoundWorld, AMenuOnTopPlaysAtAThirdOfTheMasterVolume) {
     const Row rows[] = {
         {"splash", [&] { game->pushState(std::make_unique<SplashState>("", 2.0)); }, 0.5f},
         {"wait", [&] { game->pushState(std::make_unique<WaitState>(0.0f)); }, 0.5f},
-        {"main menu", [&] { game->pushState(std::make_unique<MenuState>(mainMenuFile)); }, 0.5f / 3},
+        {"main menu", [&] { game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu)); }, 0.5f / 3},
         {"level",
          [&] {
              auto made = std::make_unique<Level>("room.lvl");
@@ -317,11 +318,13 @@ TEST_F(SoundWorld, AMenuOnTopPlaysAtAThirdOfTheMasterVolume) {
          },
          0.5f},
         {"pause", [&] { game->pushState(std::make_unique<PauseState>()); }, 0.5f},
-        {"pause menu", [&] { game->pushState(std::make_unique<MenuState>(pauseMenuFile)); }, 0.5f / 3},
+        {"pause menu", [&] { game->pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu)); },
+         0.5f / 3},
         {"back to pause", [&] { game->popState(); }, 0.5f / 3},
         {"back to level", [&] { game->popState(); }, 0.5f},
         {"edit", [&] { game->pushState(std::make_unique<EditState>(level)); }, 0.5f},
-        {"menu over edit", [&] { game->pushState(std::make_unique<MenuState>(pauseMenuFile)); }, 0.5f / 3},
+        {"menu over edit", [&] { game->pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu)); },
+         0.5f / 3},
         {"back to edit", [&] { game->popState(); }, 0.5f / 3},
     };
     for (const Row& row : rows) {
@@ -337,7 +340,7 @@ TEST_F(SoundWorld, AMenuOnTopPlaysAtAThirdOfTheMasterVolume) {
 TEST_F(SoundWorld, TheVolumeKeysInAMenuKeepTheThird) {
     addPointer();
     startSound();
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     frame();
     game->onKeyDown(SoundKeys::volumeUp);
     frame();

@@ -138,7 +138,7 @@ TEST_F(EditorDrag, TheDraggedCrateStaysUnderThePointerAtItsOwnZ) {
     auto crate = addCrate("crate", start, Point(0.4f, 0.4f, 0.2f));
     auto drag = dragOf(crate);
     auto position = [&crate] { return transformOf(crate)->position; };
-    game->topStateKind = StateKind::edit;
+    game->thisTick.topStateKind = StateKind::edit;
 
     const Point press = pixelOver(start, camera);
     pointAt(press.x, press.y);

@@ -175,7 +175,7 @@ TEST_F(PlayerWalk, FootstepsSoundWhileWalkingAndStopWithThePlayer) {
 }
 
 TEST_F(PlayerWalk, OutsideALevelNoFootstepIsSent) {
-    game->topStateKind = StateKind::menu;
+    game->thisTick.topStateKind = StateKind::menu;
     tick();
     sound.clear();
     tick(5);
@@ -185,8 +185,8 @@ TEST_F(PlayerWalk, OutsideALevelNoFootstepIsSent) {
 // The editor and the pause screen keep the player still once the state stack changes; a level frees it.
 TEST_F(PlayerWalk, MovementIsOffInTheEditorAndOnInALevel) {
     for (int kind : {StateKind::edit, StateKind::pause}) {
-        game->topStateKind = kind;
-        game->stateChanged = true; // as a push does; the tick clears it
+        game->thisTick.topStateKind = kind;
+        game->thisTick.stateChanged = true; // as a push does; the tick clears it
         tick();
         EXPECT_FALSE(listening(PlayerListeners::moveRight)) << kind;
         EXPECT_FALSE(listening(PlayerListeners::moveBack)) << kind;
@@ -196,13 +196,13 @@ TEST_F(PlayerWalk, MovementIsOffInTheEditorAndOnInALevel) {
         release(PlayerKeys::right);
         EXPECT_EQ(position().x, 0.0f) << kind;
 
-        game->topStateKind = StateKind::level;
-        game->stateChanged = true;
+        game->thisTick.topStateKind = StateKind::level;
+        game->thisTick.stateChanged = true;
         tick();
         EXPECT_TRUE(listening(PlayerListeners::moveRight));
     }
-    game->topStateKind = StateKind::menu; // other kinds leave the listeners alone
-    game->stateChanged = true;
+    game->thisTick.topStateKind = StateKind::menu; // other kinds leave the listeners alone
+    game->thisTick.stateChanged = true;
     tick();
     EXPECT_TRUE(listening(PlayerListeners::moveRight));
 }

@@ -25,7 +25,6 @@
 #include "core/SystemManager.h"
 #include "graphics/CameraC.h"
 #include "graphics/GraphicsState.h"
-#include "graphics/TransformC.h"
 #include "graphics/VisualManager.h"
 #include "input/InputC.h"
 #include "input/InputManager.h"
@@ -34,6 +33,7 @@
 #include "physics/PhysLine.h"
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
+#include "scene/TransformC.h"
 
 // The renderer's view as a player sees it, worked out from the field of view alone (60 degrees
 // vertically over a 1280 x 800 view, looking along -z): the world point at depth z under window pixel

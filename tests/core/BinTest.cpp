@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Dispatch.h"
+#include "states/SystemState.h"
 
 TEST(ArgumentList, TakesValuesInTheOrderTheyWereAppended) {
     ArgumentList list;
@@ -25,26 +26,38 @@ TEST(ArgumentList, ACopiedMessageHasItsOwnArguments) {
     EXPECT_EQ(takeString(original.arguments), "keyPickup.wav");
 }
 
-// A state carried by a message belongs to whoever takes it; dropping the box must not destroy it.
-class SystemState {
+// A state carried by a message is owned by the message until someone takes it: a message dropped
+// undelivered frees it, a copy shares it, and the taker keeps it alive after the message is gone.
+class CountedState : public SystemState {
 public:
-    explicit SystemState(bool& destroyed) : destroyed(destroyed) {}
-    ~SystemState() { destroyed = true; }
+    explicit CountedState(bool& destroyed) : SystemState(StateKind::menu, "menu.lvl"), destroyed(destroyed) {}
+    ~CountedState() override { destroyed = true; }
     bool& destroyed;
 };
 
-TEST(ArgumentList, DroppingAStateBoxLeavesTheState) {
+TEST(ArgumentList, AStateBoxOwnsItsStateUntilItIsTaken) {
     bool destroyed = false;
-    SystemState state(destroyed);
     {
         ArgumentList list;
-        appendState(list, &state);
+        appendState(list, std::make_shared<CountedState>(destroyed));
         appendBool(list, true);
     }
-    EXPECT_FALSE(destroyed);
-    ArgumentList list;
-    appendState(list, &state);
-    EXPECT_EQ(takeState(list), &state);
+    EXPECT_TRUE(destroyed) << "a dropped message frees the state it carried";
+
+    destroyed = false;
+    std::shared_ptr<SystemState> taken;
+    {
+        Dispatch original("pushState", "test");
+        original.addState(std::make_shared<CountedState>(destroyed));
+        Dispatch copy = original;
+        taken = takeState(copy.arguments);
+        ASSERT_NE(taken, nullptr);
+        EXPECT_EQ(taken, takeState(original.arguments)) << "a copied message carries the same state";
+    }
+    EXPECT_FALSE(destroyed) << "the taker owns the state";
+    EXPECT_EQ(taken->levelFile, "menu.lvl");
+    taken.reset();
+    EXPECT_TRUE(destroyed);
 }
 
 TEST(ArgumentList, AWrongOrMissingArgumentGivesTheEmptyValueAndConsumesNothing) {

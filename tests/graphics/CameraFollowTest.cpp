@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TelescopeWorld.h"
-#include "graphics/FrameInputs.h"
+#include "core/TickData.h"
 #include "input/InputListener.h"
-#include "physics/Dot.h"
+#include "scene/Dot.h"
 #include "states/SystemState.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST_F(CameraFollow, WalkingLeadsThePlayersMotionAndLooksAHalfUnitAbove) {
     // Aim point: x + 1.75 * 0.6, y + 0.5, z + 2; the camera heads there at 1.5 times the distance.
     const Point aim(1.0f + 1.05f, 0.5f, 1.0f);
     expectNear(cameraVelocity(), Point((aim.x - cameraAt.x) * 1.5f, (aim.y - cameraAt.y) * 1.5f, 0.0f));
-    EXPECT_EQ(graphicsState().debug.debugShapes.size(), 0u);
+    EXPECT_EQ(debugQueue().debugShapes.size(), 0u);
 }
 
 struct AimCase {
@@ -50,7 +50,7 @@ class CameraAim : public CameraFollow, public ::testing::WithParamInterface<AimC
 // shortened along its own direction; within reach the aim point is the pointer's point itself.
 TEST_P(CameraAim, TheAimPointFollowsThePointerAtMostOneAndAHalfUnitsFromThePlayer) {
     const AimCase& row = GetParam();
-    graphicsState().debug.debugDraw = true;
+    debugQueue().debugDraw = true;
     telescopeOf(player)->telescopeOut = true;
     telescopeOf(player)->ray = rayTowards(playerAt + row.pointerOffset);
     bodyOf(player)->lastMove = Point(3, 0, 0, 0); // no lead while aiming
@@ -58,8 +58,8 @@ TEST_P(CameraAim, TheAimPointFollowsThePointerAtMostOneAndAHalfUnitsFromThePlaye
 
     const Point aim = playerAt + row.aimOffset;
     expectNear(cameraVelocity(), Point((aim.x - cameraAt.x) * 1.5f, (aim.y - cameraAt.y) * 1.5f, 0.0f));
-    ASSERT_EQ(graphicsState().debug.debugShapes.size(), 1u);
-    const auto* dot = dynamic_cast<const Dot*>(graphicsState().debug.debugShapes.front().get());
+    ASSERT_EQ(debugQueue().debugShapes.size(), 1u);
+    const auto* dot = dynamic_cast<const Dot*>(debugQueue().debugShapes.front().get());
     ASSERT_NE(dot, nullptr);
     expectNear(dot->position, aim); // on the player's plane
     EXPECT_EQ(dot->colour, Point(0, 0, 1, 1));
@@ -140,7 +140,7 @@ TEST_F(CameraFollow, TheMovementListenersAreOnInTheEditorAndOffInALevel) {
     input->activatePendingListeners(nullptr);
     const auto enabled = [&](const char* name) { return input->active().at(name)->enabled; };
 
-    FrameInputs editing = frame(0.008, StateKind::edit);
+    TickData editing = frame(0.008, StateKind::edit);
     editing.stateChanged = true;
     input->setListenerEnabled("moveUp", false);
     input->setListenerEnabled("zoom", false);
@@ -149,7 +149,7 @@ TEST_F(CameraFollow, TheMovementListenersAreOnInTheEditorAndOffInALevel) {
     EXPECT_TRUE(enabled("stop"));
     EXPECT_FALSE(enabled("zoom")); // not one of the camera's
 
-    FrameInputs playing = frame(0.008, StateKind::level);
+    TickData playing = frame(0.008, StateKind::level);
     cameraOf(camera)->step(playing); // the stack did not change
     EXPECT_TRUE(enabled("moveUp"));
     playing.stateChanged = true;
@@ -157,7 +157,7 @@ TEST_F(CameraFollow, TheMovementListenersAreOnInTheEditorAndOffInALevel) {
     EXPECT_FALSE(enabled("moveUp"));
     EXPECT_FALSE(enabled("stop"));
 
-    FrameInputs pausing = frame(0.008, StateKind::pause);
+    TickData pausing = frame(0.008, StateKind::pause);
     pausing.stateChanged = true;
     cameraOf(camera)->step(pausing);
     EXPECT_FALSE(enabled("moveUp")); // other kinds leave them

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsWorld.h"
-#include "graphics/DebugQueue.h"
-#include "graphics/ShapePainter.h"
-#include "physics/Box.h"
-#include "physics/Dot.h"
-#include "physics/Line.h"
+#include "scene/Box.h"
+#include "scene/DebugQueue.h"
+#include "scene/Dot.h"
+#include "scene/Line.h"
+#include "scene/ShapePainter.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ protected:
         message.send();
         world.step();
     }
-    bool debugDraw() const { return graphicsState().debug.debugDraw; }
+    bool debugDraw() const { return debugQueue().debugDraw; }
 };
 
 TEST_F(DebugMessages, SwitchSetsAndToggleInverts) {
@@ -121,12 +121,12 @@ TEST_F(DebugMessages, SwitchSetsAndToggleInverts) {
 
 TEST_F(DebugMessages, TheManagerServicesQueueIntoTheSharedQueue) {
     renderer.debugDot(Point(0, 0), Point(1, 1, 1, 1));
-    EXPECT_TRUE(graphicsState().debug.debugShapes.empty());
+    EXPECT_TRUE(debugQueue().debugShapes.empty());
     send(GraphicsMessages::switchDebugDraw, true);
     renderer.debugLine(Point(0, 0), Point(1, 0), Point(1, 1, 1, 1));
     renderer.debugBox(1, 2, 3, Point(0, 0), Point(1, 1, 1, 1));
     renderer.debugDot(Point(0, 0), Point(1, 1, 1, 1));
-    EXPECT_EQ(graphicsState().debug.debugShapes.size(), 3u);
+    EXPECT_EQ(debugQueue().debugShapes.size(), 3u);
 }
 
 } // namespace

@@ -18,8 +18,8 @@
 #include "graphics/CameraC.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
-#include "graphics/TransformC.h"
 #include "graphics/VisualManager.h"
+#include "scene/TransformC.h"
 
 struct DrawnQuad {
     std::string entity;
@@ -122,8 +122,8 @@ protected:
         return entity;
     }
 
-    FrameInputs frame(double seconds = 0.0, int kind = 2) {
-        FrameInputs inputs;
+    TickData frame(double seconds = 0.0, int kind = 2) {
+        TickData inputs;
         inputs.frameSeconds = seconds;
         inputs.topStateKind = kind;
         return inputs;

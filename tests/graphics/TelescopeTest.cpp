@@ -62,8 +62,8 @@ protected:
         TelescopeWorld::SetUp();
         addCamera(cameraAt);
     }
-    FrameInputs pointerAt(float x, float y, int kind = StateKind::level) {
-        FrameInputs inputs = frame(0.0, kind);
+    TickData pointerAt(float x, float y, int kind = StateKind::level) {
+        TickData inputs = frame(0.0, kind);
         inputs.mousePos = Point(x, y, 0, 1);
         return inputs;
     }
@@ -167,8 +167,8 @@ protected:
         contact.otherName = WellKnown::mouse;
         contacts.push_back(contact);
     }
-    FrameInputs click(int kind = StateKind::level) {
-        FrameInputs inputs = frame(0.008, kind);
+    TickData click(int kind = StateKind::level) {
+        TickData inputs = frame(0.008, kind);
         inputs.leftPressed = true;
         return inputs;
     }

@@ -73,11 +73,12 @@ TEST_F(InputWorld, TriggeredAndMovedEndWithTheTickButHeldKeysStay) {
     EXPECT_TRUE(KeyDownEvt('W').check(nullptr));
 }
 
-TEST(InputConditions, NothingHoldsWithoutAGame) {
+// Without a game the conditions read an idle tick: no key or button is down, nothing moved.
+TEST(InputConditions, WithoutAGameOnlyKeyNotDownHolds) {
     resetGlobals();
     EXPECT_FALSE(KeyTriggeredEvt('E', true).check(nullptr));
     EXPECT_FALSE(KeyDownEvt('E', true).check(nullptr));
-    EXPECT_FALSE(KeyNotDownEvt('E').check(nullptr));
+    EXPECT_TRUE(KeyNotDownEvt('E').check(nullptr));
     EXPECT_FALSE(MouseRightTriggeredEvent().check(nullptr));
     EXPECT_FALSE(MouseMovedEvent().check(nullptr));
 }

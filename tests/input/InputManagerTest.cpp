@@ -123,7 +123,7 @@ protected:
         pointer = addPointer();
         crate = makeEntity("crate", {recorderType, ComponentTypes::drag, ComponentTypes::editor});
         lamp = makeEntity("lamp", {recorderType});
-        game->topStateKind = StateKind::edit;
+        game->thisTick.topStateKind = StateKind::edit;
     }
 
     void clickOn(const std::shared_ptr<Entity>& entity) {
@@ -149,11 +149,11 @@ TEST_F(EditorInput, ClicksSelectOnlyInTheEditorState) {
     const int kinds[] = {StateKind::level, StateKind::pause, StateKind::menu, StateKind::splash,
                          StateKind::wait};
     for (int kind : kinds) {
-        game->topStateKind = kind;
+        game->thisTick.topStateKind = kind;
         clickOn(crate);
         EXPECT_FALSE(selected()) << "kind " << kind;
     }
-    game->topStateKind = StateKind::edit;
+    game->thisTick.topStateKind = StateKind::edit;
     clickOn(crate);
     EXPECT_EQ(selected(), crate);
     EXPECT_TRUE(crate->hasFocus());
@@ -242,10 +242,10 @@ TEST_F(EditorInput, ADragEndsWhenTheButtonWentUpWhileAnotherStateWasOnTop) {
     game->onMotion(12, 10);
     frame();
     ASSERT_TRUE(inputState().dragInProgress);
-    game->topStateKind = StateKind::level; // editing ends with the button held
+    game->thisTick.topStateKind = StateKind::level; // editing ends with the button held
     game->onLeftUp(12, 10);
     frame();
-    game->topStateKind = StateKind::edit;
+    game->thisTick.topStateKind = StateKind::edit;
     frame();
     EXPECT_FALSE(inputState().dragInProgress);
     EXPECT_FALSE(dragOf(crate).dragging);

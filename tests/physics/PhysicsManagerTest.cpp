@@ -395,7 +395,7 @@ TEST_F(PhysicsManagerTest, UpdateStepsOverTheGamesFrameTime) {
     {
         Game game;
         globals().system = &world;
-        game.frameSeconds = 0.25;
+        game.thisTick.frameSeconds = 0.25;
         physics.update();
     }
     globals().system = &world;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/Names.h"
-#include "graphics/TransformC.h"
 #include "physics/BoundingBox.h"
 #include "physics/PhysLine.h"
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
 #include "physics/Plane.h"
+#include "scene/TransformC.h"
 #include "support/TestWorld.h"
 
 struct QueuedShape {

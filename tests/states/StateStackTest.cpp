@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/Level.h"
+#include "levels/LevelFiles.h"
 #include "states/EditState.h"
 #include "states/MenuState.h"
 #include "states/PauseState.h"
@@ -38,26 +39,26 @@ TEST_F(TestGame, PushAndPopCallTheStatesAndLoadTheirLevels) {
     game->pushState(std::make_unique<ScriptedState>("below", log));
     game->pushState(std::make_unique<ScriptedState>("menu", log, "menu.lvl"));
     EXPECT_TRUE(world().findEntity("button"));
-    EXPECT_TRUE(game->stateChanged);
+    EXPECT_TRUE(game->thisTick.stateChanged);
     game->popState();
     EXPECT_FALSE(world().findEntity("button"));
     EXPECT_EQ(log, (std::vector<std::string>{"below.enter", "below.covered", "menu.enter", "menu.exit",
                                              "menu.destroyed", "below.uncovered"}));
-    EXPECT_EQ(game->topStateKind, StateKind::menu);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::menu);
     game->popState();
-    EXPECT_EQ(game->topStateKind, StateKind::wait);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::wait);
     game->popState(); // empty: nothing
     EXPECT_EQ(game->stateCount(), 0u);
 }
 
 TEST_F(TestGame, PauseCoversALevelAndPauseAgainRemovesBoth) {
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     game->pushState(std::make_unique<Level>("intro.lvl"));
     send("pause");
     game->tick();
     EXPECT_EQ(kinds(*game),
               (std::vector<int>{StateKind::menu, StateKind::level, StateKind::pause, StateKind::menu}));
-    EXPECT_EQ(game->topState()->levelFile, pauseMenuFile);
+    EXPECT_EQ(game->topState()->levelFile, LevelFiles::pauseMenu);
     send("pause");
     game->tick();
     EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu, StateKind::level}));
@@ -68,10 +69,10 @@ TEST_F(TestGame, PauseCoversALevelAndPauseAgainRemovesBoth) {
 }
 
 TEST_F(TestGame, ReturnToMainPopsDownToTheMainMenu) {
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     game->pushState(std::make_unique<Level>("intro.lvl"));
     game->pushState(std::make_unique<PauseState>());
-    game->pushState(std::make_unique<MenuState>(pauseMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
     send("returnToMain");
     game->tick();
     EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu}));
@@ -83,7 +84,7 @@ TEST_F(TestGame, ReturnToMainPopsDownToTheMainMenu) {
 TEST_F(TestGame, PopStateFromThePauseMenuAlsoRemovesThePauseState) {
     game->pushState(std::make_unique<Level>("intro.lvl"));
     game->pushState(std::make_unique<PauseState>());
-    game->pushState(std::make_unique<MenuState>(pauseMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
     send("popState");
     game->tick();
     EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::level}));
@@ -105,14 +106,14 @@ TEST_F(TestGame, UnknownCommandsDoNotHideTheOthers) {
 TEST_F(TestGame, PushStateCarriesTheStateInItsMessage) {
     auto& log = stateLog;
     Dispatch message("pushState", "ButtonC");
-    message.addState(new ScriptedState("pushed", log));
-    message.addTarget(gameMailboxName);
+    message.addState(std::make_shared<ScriptedState>("pushed", log));
+    message.addTarget(GameCommands::mailbox);
     message.send();
     game->tick(); // delivered in this tick's world step, carried out at its end
     ASSERT_EQ(game->stateCount(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"pushed.enter"}));
     Dispatch empty("pushState", "test"); // no state: nothing to push
-    empty.addTarget(gameMailboxName);
+    empty.addTarget(GameCommands::mailbox);
     empty.send();
     game->tick();
     EXPECT_EQ(game->stateCount(), 1u);
@@ -137,7 +138,7 @@ TEST_F(TestGame, WaitStatesFinishAfterTheirDurationAndZeroNeverDoes) {
 
 TEST_F(TestGame, ASplashEndsAtOnceOnAPressAndTheNextRunsItsFullTime) {
     writeLevel("zk-splash.lvl", {"logo"});
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     game->pushState(std::make_unique<SplashState>("Q9-splash.lvl", 2.0));
     game->pushState(std::make_unique<SplashState>("zk-splash.lvl", 2.0));
     EXPECT_TRUE(world().findEntity("logo"));
@@ -175,18 +176,18 @@ TEST_F(TestGame, ASplashEndsAtOnceOnAPressAndTheNextRunsItsFullTime) {
 
 TEST_F(TestGame, HeldKeysStayDownButAreTriggeredForOneTickOnly) {
     game->onKeyDown('D');
-    EXPECT_TRUE(game->keyTriggered('D'));
+    EXPECT_TRUE(game->thisTick.keyTriggered('D'));
     game->tick();
-    EXPECT_FALSE(game->keyTriggered('D'));
-    EXPECT_TRUE(game->isKeyDown('D'));
+    EXPECT_FALSE(game->thisTick.keyTriggered('D'));
+    EXPECT_TRUE(game->thisTick.isKeyDown('D'));
     game->onKeyUp('D');
-    EXPECT_FALSE(game->isKeyDown('D'));
+    EXPECT_FALSE(game->thisTick.isKeyDown('D'));
     game->onKeyDown('D');
-    EXPECT_TRUE(game->keyTriggered('D'));
+    EXPECT_TRUE(game->thisTick.keyTriggered('D'));
     std::vector<int> down, triggered;
     game->onKeyDown('A');
-    game->collectDownKeys(down);
-    game->collectTriggeredKeys(triggered);
+    game->thisTick.collectDownKeys(down);
+    game->thisTick.collectTriggeredKeys(triggered);
     EXPECT_EQ(down, (std::vector<int>{'A', 'D'}));
     EXPECT_EQ(triggered, (std::vector<int>{'A', 'D'}));
 }
@@ -196,30 +197,30 @@ TEST_F(TestGame, MouseFlagsLastOneTickAndClicksHaveAMaximumTravel) {
     game->onLeftDown(100, 100);
     game->onMotion(103, 104);
     game->onLeftUp(103, 104);
-    EXPECT_TRUE(game->leftPressed);
-    EXPECT_FALSE(game->leftDown);
-    EXPECT_EQ(game->mouseDelta, Point(3, 4, 0, 1));
-    EXPECT_TRUE(game->isClick(5.0f));
-    EXPECT_FALSE(game->isClick(4.9f));
+    EXPECT_TRUE(game->thisTick.leftPressed);
+    EXPECT_FALSE(game->thisTick.leftDown);
+    EXPECT_EQ(game->thisTick.mouseDelta, Point(3, 4, 0, 1));
+    EXPECT_TRUE(game->thisTick.isClick(5.0f));
+    EXPECT_FALSE(game->thisTick.isClick(4.9f));
     game->onRightDown();
     game->tick();
-    EXPECT_FALSE(game->leftPressed);
-    EXPECT_FALSE(game->leftReleased);
-    EXPECT_FALSE(game->rightPressed);
-    EXPECT_TRUE(game->rightDown);
-    EXPECT_EQ(game->mouseDelta, Point(0, 0, 0, 1));
-    EXPECT_EQ(game->mousePos, Point(103, 104, 0, 1));
-    EXPECT_FALSE(game->isClick(100.0f));
+    EXPECT_FALSE(game->thisTick.leftPressed);
+    EXPECT_FALSE(game->thisTick.leftReleased);
+    EXPECT_FALSE(game->thisTick.rightPressed);
+    EXPECT_TRUE(game->thisTick.rightDown);
+    EXPECT_EQ(game->thisTick.mouseDelta, Point(0, 0, 0, 1));
+    EXPECT_EQ(game->thisTick.mousePos, Point(103, 104, 0, 1));
+    EXPECT_FALSE(game->thisTick.isClick(100.0f));
 }
 
 TEST_F(TestGame, PausingAndUnpausingRestoresTheLevelAsItWas) {
     writeLevel("intro.lvl", {"thePlayer", "rock"});
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     game->pushState(std::make_unique<Level>("intro.lvl"));
     probe("rock")->label = "moved";
     probe("rock")->position = Point(4, 5, 6);
     probe("rock")->sleep("time");
-    world().createEntity("probeE", "thecamera", configFile);
+    world().createEntity("probeE", "thecamera", LevelFiles::config);
 
     send("pause");
     game->tick();
@@ -240,7 +241,7 @@ TEST_F(TestGame, PausingAndUnpausingRestoresTheLevelAsItWas) {
 
 TEST_F(TestGame, OpenLevelReplacesTheLevelAndKeepsEditing) {
     writeLevel("next.lvl", {"door2"});
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     game->pushState(std::make_unique<Level>("first.lvl"));
     game->pushState(std::make_unique<PauseState>());
     game->openLevel("C:\\levels\\next.lvl");
@@ -303,5 +304,5 @@ TEST_F(TestGame, FrameSecondsIsTheTimeBetweenTicks) {
     game->tick();
     PerformanceCounter::advance(0.008);
     game->tick();
-    EXPECT_NEAR(game->frameSeconds, 0.008, 1e-9);
+    EXPECT_NEAR(game->thisTick.frameSeconds, 0.008, 1e-9);
 }

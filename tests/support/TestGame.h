@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         openWorld("game");
         components.registerSystem(SystemNames::componentManager);
-        world().registerRoot(gameMailboxName, &game->mailbox);
+        world().registerRoot(GameCommands::mailbox, &game->mailbox);
         registerType<ProbeC>("probeC", SystemNames::componentManager);
         registerType<CounterC>("counterC", SystemNames::componentManager);
         addTemplate("probeE", "probeC counterC");
@@ -37,7 +37,7 @@ protected:
 
     void send(const std::string& function) {
         Dispatch message(function, "test");
-        message.addTarget(gameMailboxName);
+        message.addTarget(GameCommands::mailbox);
         message.send();
     }
 

@@ -6,7 +6,7 @@
 #include "core/Names.h"
 #include "core/SystemManager.h"
 #include "graphics/SpriteC.h"
-#include "graphics/TransformC.h"
+#include "scene/TransformC.h"
 
 LevelBuilder::LevelBuilder(SystemManager& world_, std::string file_)
     : world(world_), file(std::move(file_)) {}

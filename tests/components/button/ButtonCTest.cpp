@@ -14,23 +14,22 @@ struct TypeCase {
     int param1, param2;
     std::string levelName;
     std::vector<std::string> messages; // after the hover and click sounds
-    std::vector<std::string> window;   // the window hooks called
-    bool running;
-    bool fullScreen;
 };
 
+// Every command goes to the game's mailbox (what the game makes of it: ButtonCommandsTest); a click
+// itself changes nothing of the game or the window.
 const TypeCase typeCases[] = {
-    {0, 0, 0, "", {}, {}, true, false},
-    {1, 0, 0, "", {"game pushState kind 2 'intro.lvl' (ButtonC)"}, {}, true, false},
-    {2, 0, 0, "options-menu.lvl", {"game pushState kind 4 'options-menu.lvl' (ButtonC)"}, {}, true, false},
-    {3, 0, 0, "", {}, {"quit"}, false, false},
-    {4, 1024, 640, "", {}, {"windowSize 1024x640"}, true, false},
-    {5, 0, 0, "", {}, {"fullScreen"}, true, true},
-    {6, 0, 0, "", {"game popState (ButtonC)"}, {}, true, false},
-    {7, 0, 0, "", {"game returnToMain (ButtonC)"}, {}, true, false},
-    {8, 0, 0, "", {"soundManager mute (ButtonC)"}, {}, true, false},
-    {9, 1280, 800, "main-menu.lvl", {}, {}, true, false},
-    {-1, 0, 0, "", {}, {}, true, false},
+    {0, 0, 0, "", {}},
+    {1, 0, 0, "", {"game newGame (ButtonC)"}},
+    {2, 0, 0, "options-menu.lvl", {"game openMenu options-menu.lvl (ButtonC)"}},
+    {3, 0, 0, "", {"game quit (ButtonC)"}},
+    {4, 1024, 640, "", {"game windowSize 1024 640 (ButtonC)"}},
+    {5, 0, 0, "", {"game toggleFullScreen (ButtonC)"}},
+    {6, 0, 0, "", {"game popState (ButtonC)"}},
+    {7, 0, 0, "", {"game returnToMain (ButtonC)"}},
+    {8, 0, 0, "", {"soundManager mute (ButtonC)"}},
+    {9, 1280, 800, "main-menu.lvl", {}},
+    {-1, 0, 0, "", {}},
 };
 
 } // namespace
@@ -49,9 +48,9 @@ TEST_P(ButtonTypeTest, AClickPlaysBothSoundsAndActsByType) {
     std::vector<std::string> expected = {overSound, clickSound};
     expected.insert(expected.end(), row.messages.begin(), row.messages.end());
     EXPECT_EQ(takeSent(), expected);
-    EXPECT_EQ(windowLog, row.window);
-    EXPECT_EQ(game->running, row.running);
-    EXPECT_EQ(globals().fullScreen, row.fullScreen);
+    EXPECT_TRUE(windowLog.empty());
+    EXPECT_TRUE(game->running);
+    EXPECT_FALSE(globals().fullScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, ButtonTypeTest, ::testing::ValuesIn(typeCases), [](const auto& info) {

@@ -2,6 +2,7 @@
 // music, and the window commands with the sizes the window is given.
 #include "ButtonWorld.h"
 #include "levels/IntroLevel.h"
+#include "levels/LevelFiles.h"
 #include "states/MenuState.h"
 #include "states/PauseState.h"
 
@@ -29,35 +30,35 @@ protected:
 };
 
 TEST_F(ButtonCommandTest, NewGamePushesTheIntroLevelWhichStartsItsMusic) {
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     addPointer();
     auto button = addButton(ButtonTypes::newGame);
     clickAndRun(button);
     EXPECT_EQ(stackOf(*game), (std::vector<std::string>{"4 'main-menu.lvl'", "2 'intro.lvl'"}));
-    EXPECT_EQ(game->topStateKind, StateKind::level);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::level);
     EXPECT_NE(dynamic_cast<IntroLevel*>(game->topState()), nullptr);
     EXPECT_EQ(takeSent(), std::vector<std::string>{"soundManager playBGM outdoors.ogg (ButtonC)"});
 }
 
 TEST_F(ButtonCommandTest, OpenMenuPushesAMenuOfTheLevelName) {
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     addPointer();
     auto button = addButton(ButtonTypes::openMenu);
     button->levelName = "options-menu.lvl";
     clickAndRun(button);
     EXPECT_EQ(stackOf(*game), (std::vector<std::string>{"4 'main-menu.lvl'", "4 'options-menu.lvl'"}));
-    EXPECT_EQ(game->topStateKind, StateKind::menu);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::menu);
 }
 
 TEST_F(ButtonCommandTest, BackPopsTheMenuAndAPauseStateUnderIt) {
     for (bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "pause menu" : "options menu");
-        game->pushState(std::make_unique<MenuState>(mainMenuFile));
+        game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
         if (paused) {
             game->pushState(std::make_unique<Level>("room.lvl"));
             game->pushState(std::make_unique<PauseState>());
         }
-        game->pushState(std::make_unique<MenuState>(paused ? pauseMenuFile : "options-menu.lvl"));
+        game->pushState(std::make_unique<MenuState>(paused ? LevelFiles::pauseMenu : "options-menu.lvl"));
         addPointer();
         clickAndRun(addButton(ButtonTypes::back));
         const std::vector<std::string> expected =
@@ -71,20 +72,20 @@ TEST_F(ButtonCommandTest, BackPopsTheMenuAndAPauseStateUnderIt) {
 }
 
 TEST_F(ButtonCommandTest, MainMenuReturnsToTheMainMenu) {
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     game->pushState(std::make_unique<IntroLevel>());
     game->pushState(std::make_unique<PauseState>());
-    game->pushState(std::make_unique<MenuState>(pauseMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
     addPointer();
     clickAndRun(addButton(ButtonTypes::mainMenu));
     EXPECT_EQ(stackOf(*game), std::vector<std::string>{"4 'main-menu.lvl'"});
-    EXPECT_EQ(game->topStateKind, StateKind::menu);
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::menu);
 }
 
 TEST_F(ButtonCommandTest, MuteLeavesTheStackAndReachesTheSoundSystem) {
     Mailbox sound;
     world().registerRoot(SystemNames::soundManager, &sound);
-    game->pushState(std::make_unique<MenuState>(mainMenuFile));
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     addPointer();
     clickAndRun(addButton(ButtonTypes::mute));
     EXPECT_EQ(stackOf(*game), std::vector<std::string>{"4 'main-menu.lvl'"});
@@ -104,17 +105,20 @@ struct WindowCase {
 
 class ButtonWindowTest : public ButtonWorld, public ::testing::WithParamInterface<WindowCase> {};
 
+// Each click is seen in one tick, delivered to the game in the next and carried out at its end.
 TEST_P(ButtonWindowTest, TheWindowIsAskedForTheRightSizes) {
     const WindowCase& row = GetParam();
     addPointer();
     auto button = addButton(ButtonTypes::none);
     pointAt(0.0f, 0.0f);
-    step();
+    game->tick();
     for (const auto& [type, size] : row.clicks) {
         button->type = type;
         button->param1 = size.first;
         button->param2 = size.second;
-        step(true);
+        game->onLeftDown(10.0f, 10.0f);
+        game->tick();
+        game->tick();
     }
     EXPECT_EQ(windowLog, row.hooks);
     EXPECT_EQ(globals().fullScreen, row.fullScreenAfter);
@@ -146,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonWorld, ExitEndsTheGameAndClosesTheWindowOnce) {
     addPointer();
     auto button = addButton(ButtonTypes::exit);
-    enter(true);
+    pointAt(0.0f, 0.0f);
+    game->tick();
+    game->onLeftDown(10.0f, 10.0f);
+    game->tick();
+    game->tick();
+    game->tick();
     EXPECT_FALSE(game->running);
     EXPECT_EQ(windowLog, std::vector<std::string>{"quit"});
 }
@@ -165,7 +174,7 @@ TEST_F(ButtonWorld, WindowCommandsWithoutAWindowChangeOnlyTheGame) {
 
 TEST_F(ButtonWorld, TheQuitCommandIsTheExitCommand) {
     Dispatch quit("quit", "test");
-    quit.addTarget(gameMailboxName);
+    quit.addTarget(GameCommands::mailbox);
     quit.send();
     game->tick();
     EXPECT_FALSE(game->running);

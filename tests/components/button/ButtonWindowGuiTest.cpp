@@ -31,8 +31,8 @@
 #include "app/ViewLayout.h"
 #include "components/ButtonC.h"
 #include "core/Globals.h"
+#include "core/TickData.h"
 #include "editor/EditPanel.h"
-#include "graphics/FrameInputs.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/GraphicsState.h"
 
@@ -101,7 +101,7 @@ protected:
         return seen;
     }
     wxSize drawnViewport() {
-        canvas()->drawFrame(FrameInputs{});
+        canvas()->drawFrame(TickData{});
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);
         return wxSize(viewport[2], viewport[3]);

@@ -27,11 +27,11 @@
 #include "core/SystemManager.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
-#include "graphics/TransformC.h"
 #include "graphics/VisualManager.h"
 #include "physics/BoundingBox.h"
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
+#include "scene/TransformC.h"
 
 class ButtonWorld : public GameFixture {
 protected:
@@ -43,7 +43,7 @@ protected:
         physics.registerSystem(SystemNames::physicsManager, world());
         physics.initialize();
         renderer.registerSystem(SystemNames::graphicsManager, world());
-        world().registerRoot(gameMailboxName, &game->mailbox);
+        world().registerRoot(GameCommands::mailbox, &game->mailbox);
 
         registerType<TransformC>(ComponentTypes::transform, SystemNames::componentManager);
         registerType<SpriteC>(ComponentTypes::sprite, SystemNames::graphicsManager);
@@ -148,8 +148,8 @@ protected:
                 text += " " + takeString(message.arguments);
             } else if (dynamic_cast<const Bin<float>*>(box)) {
                 text += " " + std::to_string(static_cast<int>(takeFloat(message.arguments)));
-            } else if (dynamic_cast<const Bin<SystemState*>*>(box)) {
-                std::unique_ptr<SystemState> state(takeState(message.arguments));
+            } else if (dynamic_cast<const Bin<std::shared_ptr<SystemState>>*>(box)) {
+                std::shared_ptr<SystemState> state = takeState(message.arguments);
                 text +=
                     state ? " kind " + std::to_string(state->kind) + " '" + state->levelFile + "'" : " null";
             } else {

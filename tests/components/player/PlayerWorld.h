@@ -24,12 +24,11 @@
 #include "core/Names.h"
 #include "core/PerformanceCounter.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 #include "graphics/CameraC.h"
-#include "graphics/FrameInputs.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
 #include "graphics/Texture.h"
-#include "graphics/TransformC.h"
 #include "graphics/VisualManager.h"
 #include "input/InputC.h"
 #include "input/InputManager.h"
@@ -37,6 +36,7 @@
 #include "physics/BoundingBox.h"
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
+#include "scene/TransformC.h"
 
 // What the sound system was told, in the order it took the messages.
 class SoundRecorder : public ComponentManager {
@@ -65,7 +65,7 @@ public:
 // The renderer's frame pass as the canvas runs it, without drawing.
 class FramePass : public VisualManager {
 public:
-    void update() override { walkFrame(FrameInputs::fromGame()); }
+    void update() override { walkFrame(tickData()); }
 };
 
 class PlayerWorld : public GameFixture {
@@ -75,7 +75,7 @@ protected:
 
     void SetUp() override {
         openWorld("player"); // no defaults files: sizes 1, bodies static until told
-        game->topStateKind = StateKind::level;
+        game->thisTick.topStateKind = StateKind::level;
         addInputManager();
         components.registerSystem(SystemNames::componentManager, world());
         physics.registerSystem(SystemNames::physicsManager, world());

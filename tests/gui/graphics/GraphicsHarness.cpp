@@ -36,7 +36,7 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
-#include "graphics/TransformC.h"
+#include "scene/TransformC.h"
 
 namespace fs = std::filesystem;
 
@@ -278,7 +278,7 @@ void Harness::camera(Point at) {
 
 Picture Harness::draw(double frameSeconds, bool clear) {
     if (clear) canvas->pictures.clear();
-    FrameInputs inputs;
+    TickData inputs;
     inputs.frameSeconds = frameSeconds;
     canvas->drawFrame(inputs);
     last = canvas->pictures.empty() ? Picture{} : canvas->pictures.back();

@@ -1,3 +1,3 @@
-#include "physics/Shape.h"
+#include "scene/Shape.h"
 
 Shape::~Shape() = default;

@@ -1,8 +1,8 @@
-#include "graphics/DebugQueue.h"
+#include "scene/DebugQueue.h"
 
-#include "physics/Box.h"
-#include "physics/Dot.h"
-#include "physics/Line.h"
+#include "scene/Box.h"
+#include "scene/Dot.h"
+#include "scene/Line.h"
 
 void DebugQueue::line(const Point& from, const Point& to, const Point& colour) {
     if (debugDraw) debugShapes.push_back(std::make_unique<Line>(from, to, colour));
@@ -21,4 +21,9 @@ void DebugQueue::drawAndClear(ShapePainter* painter) {
         for (const auto& shape : debugShapes)
             shape->draw(*painter);
     debugShapes.clear();
+}
+
+DebugQueue& debugQueue() {
+    static DebugQueue queue;
+    return queue;
 }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/Point.h"
-#include "physics/Shape.h"
+#include "scene/Shape.h"
 
 // A debug outline of an axis-aligned box (collision models). A box of depth 0.001 or less is drawn as
 // one rectangle; a deeper one as its front and back rectangles joined at the corners. Everything is

@@ -1,6 +1,6 @@
-#include "physics/Dot.h"
+#include "scene/Dot.h"
 
-#include "graphics/ShapePainter.h"
+#include "scene/ShapePainter.h"
 
 void Dot::draw(ShapePainter& painter) const {
     painter.point(position, colour);

@@ -1,4 +1,4 @@
-#include "graphics/TransformC.h"
+#include "scene/TransformC.h"
 
 #include "editor/EditPanel.h"
 #include "editor/FloatEditor.h"

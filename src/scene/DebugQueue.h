@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "core/Point.h"
-#include "physics/Shape.h"
+#include "scene/Shape.h"
 
 class ShapePainter;
 
-// The debug shapes of one frame. Anyone may queue during a world step (the physics step, the camera);
-// nothing is queued while debugDraw is off. The frame pass draws the queue over the sprites and empties
-// it every frame, also when debug drawing is off or the frame is skipped, so shapes never pile up.
+// The debug shapes of one frame. Anyone may queue during a world step (the physics step, the camera)
+// through debugQueue(), without a window; nothing is queued while debugDraw is off. The frame pass draws the
+// queue over the sprites and empties it every frame, also when debug drawing is off or the frame is skipped,
+// so shapes never pile up.
 class DebugQueue {
 public:
     void line(const Point& from, const Point& to, const Point& colour);
@@ -24,3 +25,6 @@ public:
     bool debugDraw = false;
     std::vector<std::unique_ptr<Shape>> debugShapes;
 };
+
+// The process-wide queue the renderer draws.
+DebugQueue& debugQueue();

@@ -1,6 +1,6 @@
-#include "physics/Box.h"
+#include "scene/Box.h"
 
-#include "graphics/ShapePainter.h"
+#include "scene/ShapePainter.h"
 
 namespace {
 constexpr float lift = 0.001f;      // keeps outlines in front of a sprite at the same depth

@@ -1,6 +1,6 @@
-#include "physics/Line.h"
+#include "scene/Line.h"
 
-#include "graphics/ShapePainter.h"
+#include "scene/ShapePainter.h"
 
 void Line::draw(ShapePainter& painter) const {
     painter.lines({from, to}, colour);

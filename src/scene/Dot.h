@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Point.h"
-#include "physics/Shape.h"
+#include "scene/Shape.h"
 
 // A debug point of 3 pixels at a world position (the camera's aim point, contact points).
 class Dot : public Shape {

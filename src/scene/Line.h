@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Point.h"
-#include "physics/Shape.h"
+#include "scene/Shape.h"
 
 // A debug line from one world point to another (velocities, rays).
 class Line : public Shape {

@@ -1,0 +1,73 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "core/Point.h"
+
+// Kind numbers of the states of the game's stack (wait also when the stack is empty).
+namespace StateKind {
+inline constexpr int edit = 0;
+inline constexpr int level = 2;
+inline constexpr int pause = 3;
+inline constexpr int menu = 4;
+inline constexpr int splash = 5;
+inline constexpr int wait = 6;
+} // namespace StateKind
+
+// The commands the game's mailbox takes, and the mailbox's name. Taken at the end of the tick after the
+// one they were sent in.
+namespace GameCommands {
+inline constexpr const char* mailbox = "game";
+inline constexpr const char* pushState = "pushState";               // one owned state (appendState)
+inline constexpr const char* popState = "popState";                 // also leaves a pause state under a menu
+inline constexpr const char* returnToMain = "returnToMain";         // pops down to the main menu
+inline constexpr const char* pause = "pause";                       // pauses a level or resumes it
+inline constexpr const char* quit = "quit";                         // the Exit command: the game ends
+inline constexpr const char* setMousePosition = "setMousePosition"; // taken, no effect
+inline constexpr const char* newGame = "newGame";                   // the first story level over the menu
+inline constexpr const char* openMenu = "openMenu";                 // one string: the menu's level file
+inline constexpr const char* windowSize = "windowSize";             // two floats: client width, height
+inline constexpr const char* toggleFullScreen = "toggleFullScreen";
+} // namespace GameCommands
+
+// Key codes the game itself tests (the toolkit's codes: letters are their upper-case ASCII codes).
+namespace Keys {
+inline constexpr int enter = 13;
+inline constexpr int escape = 27;
+inline constexpr int space = 32;
+} // namespace Keys
+
+// What one frame tick hands to every system and component: the time since the previous tick, the state
+// stack's top, and the keyboard and mouse as the view reported them. The game owns the value and fills
+// it; everything below the game reads it through tickData() and never sees the game itself.
+struct TickData {
+    double frameSeconds = 0.0; // seconds between the two latest ticks
+    int topStateKind = StateKind::wait;
+    bool stateChanged = false; // a push or pop happened since the previous tick ended
+
+    // Key codes of the toolkit. An entry appears at the first press and is never removed.
+    std::map<int, bool> keysDown;                                          // held
+    std::map<int, bool> keysTriggered;                                     // went down during this tick
+    bool leftPressed = false, rightPressed = false, middlePressed = false; // went down this tick
+    bool leftDown = false, rightDown = false, middleDown = false;          // held
+    bool leftReleased = false;                                             // went up this tick
+    // Pixels of the drawn view, origin top left (x and y only).
+    Point leftPressPos, leftReleasePos, mousePos, mouseDelta, prevMousePos;
+
+    bool keyTriggered(int keyCode) const;
+    bool isKeyDown(int keyCode) const;
+    // Any key's flag (anyKey) or the flag of one key.
+    bool anyKeyDown() const;
+    bool anyKeyTriggered() const;
+    // A left release at most maxDistance pixels from the press that began it.
+    bool isClick(float maxDistance) const;
+    // Appends the codes whose flag is set, in ascending order.
+    void collectDownKeys(std::vector<int>& codes) const;
+    void collectTriggeredKeys(std::vector<int>& codes) const;
+
+    // The end of a tick: triggered keys and the one-tick mouse flags go back to false.
+    void clearTickInput();
+};
+
+// The tick data the game published, or the value of a game that never ticked (no game: tests, tools).
+const TickData& tickData();
