@@ -6,6 +6,7 @@
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
+#include "core/OwnedEntries.h"
 #include "core/SystemManager.h"
 #include "core/TickData.h"
 #include "input/InputManager.h"
@@ -123,17 +124,8 @@ void SoundManager::addComponent(const std::shared_ptr<Component>& component) {
     if (component && component->typeName == ComponentTypes::sound) soundComponents.push_back(component);
 }
 
-// Emptied, not erased: a removal during the walk shifts nothing.
 void SoundManager::removeComponents(const std::string& entityName) {
-    for (auto& entry : soundComponents) {
-        auto component = entry.lock();
-        if (!component) continue;
-        auto owner = component->getOwner();
-        if (owner && owner->name == entityName) {
-            entry.reset();
-            return;
-        }
-    }
+    forgetFirstOwnedBy(soundComponents, entityName);
 }
 
 void SoundManager::processMessages() {

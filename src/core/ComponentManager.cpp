@@ -2,6 +2,7 @@
 
 #include "core/Entity.h"
 #include "core/Globals.h"
+#include "core/OwnedEntries.h"
 #include "core/SystemManager.h"
 
 ComponentManager::~ComponentManager() = default;
@@ -34,18 +35,8 @@ void ComponentManager::addComponent(const std::shared_ptr<Component>& component)
     components.push_back(component);
 }
 
-// The entry is emptied rather than erased so that a removal during the walk cannot shift entries under
-// it; the walk drops empty entries.
 void ComponentManager::removeComponents(const std::string& entityName) {
-    for (auto& entry : components) {
-        auto component = entry.lock();
-        if (!component) continue;
-        auto owner = component->getOwner();
-        if (owner && owner->name == entityName) {
-            entry.reset();
-            return;
-        }
-    }
+    forgetFirstOwnedBy(components, entityName);
 }
 
 void ComponentManager::receive(Dispatch) {}

@@ -4,6 +4,7 @@
 
 #include "core/Entity.h"
 #include "core/Names.h"
+#include "core/OwnedEntries.h"
 #include "graphics/CameraC.h"
 #include "graphics/FrameRules.h"
 #include "graphics/GraphicsState.h"
@@ -33,27 +34,11 @@ void VisualManager::addComponent(const std::shared_ptr<Component>& component) {
     }
 }
 
-namespace {
-// Empties (rather than erases) the first live entry owned by entityName, so that a removal made while
-// the frame pass walks the list cannot pull an entry from under it; the walk drops empty entries.
-template <typename T> void forgetFirstOf(std::list<std::weak_ptr<T>>& list, const std::string& entityName) {
-    for (auto& entry : list) {
-        auto component = entry.lock();
-        if (!component) continue;
-        auto owner = component->getOwner();
-        if (owner && owner->name == entityName) {
-            entry.reset();
-            return;
-        }
-    }
-}
-} // namespace
-
 // Pending sprites are not searched: an entity removed before its first frame leaves an entry that
 // expires with it.
 void VisualManager::removeComponents(const std::string& entityName) {
-    forgetFirstOf(visuals, entityName);
-    forgetFirstOf(texts, entityName);
+    forgetFirstOwnedBy(visuals, entityName);
+    forgetFirstOwnedBy(texts, entityName);
     if (entityName == WellKnown::camera) camera.reset();
 }
 

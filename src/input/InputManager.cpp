@@ -5,6 +5,7 @@
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
+#include "core/OwnedEntries.h"
 #include "core/SystemManager.h"
 #include "core/TickData.h"
 #include "input/Draggable.h"
@@ -22,27 +23,6 @@ void runTurn(Component& component) {
     component.update();
     component.processMessages();
     component.mailbox.clear();
-}
-
-template <typename T>
-std::shared_ptr<T> firstOwnedBy(std::vector<std::weak_ptr<T>>& list, const std::string& name,
-                                std::weak_ptr<T>** slot) {
-    for (auto& entry : list) {
-        auto component = entry.lock();
-        if (!component) continue;
-        auto owner = component->getOwner();
-        if (owner && owner->name == name) {
-            *slot = &entry;
-            return component;
-        }
-    }
-    return nullptr;
-}
-
-// Entries are emptied rather than erased, so that a removal from a callback during a walk shifts nothing.
-template <typename T> void forgetFirstOwnedBy(std::vector<std::weak_ptr<T>>& list, const std::string& name) {
-    std::weak_ptr<T>* slot = nullptr;
-    if (firstOwnedBy(list, name, &slot)) slot->reset();
 }
 
 template <typename T> void eraseExpired(std::vector<std::weak_ptr<T>>& list) {
@@ -77,11 +57,7 @@ void InputManager::addComponent(const std::shared_ptr<Component>& component) {
 }
 
 void InputManager::removeComponents(const std::string& entityName) {
-    std::weak_ptr<InputC>* slot = nullptr;
-    if (auto input = firstOwnedBy(inputComponents, entityName, &slot)) {
-        input->setAllListenersEnabled(false);
-        slot->reset();
-    }
+    if (auto input = forgetFirstOwnedBy(inputComponents, entityName)) input->setAllListenersEnabled(false);
     forgetFirstOwnedBy(dragComponents, entityName);
     forgetFirstOwnedBy(editorComponents, entityName);
     if (entityName == WellKnown::mouse) mouseFollower.reset();

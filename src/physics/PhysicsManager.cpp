@@ -4,6 +4,7 @@
 
 #include "core/Entity.h"
 #include "core/Names.h"
+#include "core/OwnedEntries.h"
 #include "core/TickData.h"
 #include "physics/BoundingBox.h"
 #include "physics/CollisionTests.h"
@@ -121,17 +122,8 @@ void PhysicsManager::addComponent(const std::shared_ptr<Component>& component) {
     if (auto body = std::dynamic_pointer_cast<PhysicsC>(component)) bodies.push_back(body);
 }
 
-// Emptied rather than erased, so that a removal during the step cannot shift the entries under it.
 void PhysicsManager::removeComponents(const std::string& entityName) {
-    for (auto& entry : bodies) {
-        auto body = entry.lock();
-        if (!body) continue;
-        auto owner = body->getOwner();
-        if (owner && owner->name == entityName) {
-            entry.reset();
-            return;
-        }
-    }
+    forgetFirstOwnedBy(bodies, entityName);
 }
 
 // 1. empty every body's contacts; 2. run and test each body against the bodies after it; 3. push back

@@ -119,6 +119,46 @@ TEST_F(TestGame, PushStateCarriesTheStateInItsMessage) {
     EXPECT_EQ(game->stateCount(), 1u);
 }
 
+// The message owns the state until the game takes it: one that reaches no mailbox frees it.
+TEST_F(TestGame, AStateSentNowhereIsFreed) {
+    auto& log = stateLog;
+    Dispatch message(GameCommands::pushState, "ButtonC");
+    message.addState(std::make_shared<ScriptedState>("lost", log));
+    message.addTarget("nobody");
+    message.send();
+    game->tick();
+    EXPECT_EQ(game->stateCount(), 0u);
+    EXPECT_EQ(log, std::vector<std::string>{"lost.destroyed"});
+}
+
+// The buttons' commands: the game makes the states and carries out the window commands itself.
+TEST_F(TestGame, TheGameMakesTheStatesAndWindowChangesItIsAskedFor) {
+    std::vector<std::string> window;
+    game->onWindowSize = [&](int width, int height) {
+        window.push_back(std::to_string(width) + "x" + std::to_string(height));
+    };
+    game->onFullScreen = [&] { window.push_back("full"); };
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
+    Dispatch newGame(GameCommands::newGame, "ButtonC");
+    Dispatch options(GameCommands::openMenu, "ButtonC");
+    options.addString(LevelFiles::optionsMenu);
+    Dispatch size(GameCommands::windowSize, "ButtonC");
+    size.addFloat(1024.0f);
+    size.addFloat(640.0f);
+    Dispatch full(GameCommands::toggleFullScreen, "ButtonC");
+    // One tick each: the mailbox takes the commands of one delivery newest first.
+    for (Dispatch* command : {&newGame, &options, &full, &size}) {
+        command->addTarget(GameCommands::mailbox);
+        command->send();
+        game->tick();
+    }
+    ASSERT_EQ(game->stateCount(), 3u);
+    EXPECT_EQ(game->stateAt(1)->levelFile, LevelFiles::intro);
+    EXPECT_EQ(game->stateAt(2)->levelFile, LevelFiles::optionsMenu);
+    EXPECT_EQ(window, (std::vector<std::string>{"full", "1024x640"}));
+    EXPECT_FALSE(globals().fullScreen);
+}
+
 TEST_F(TestGame, WaitStatesFinishAfterTheirDurationAndZeroNeverDoes) {
     game->pushState(std::make_unique<WaitState>(0.0f));
     PerformanceCounter::advance(1000.0);

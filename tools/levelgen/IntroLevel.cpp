@@ -84,7 +84,7 @@ void addPlayer(LevelBuilder& level) {
 } // namespace
 
 bool writeIntro(SystemManager& world) {
-    LevelBuilder level(world, "intro.lvl");
+    LevelBuilder level(world, LevelFiles::intro);
     // The camera starts where it follows the player to: half a unit above it, two units in front.
     level.add("cameraE", WellKnown::camera, Point(0, 0.5f, 2.0f));
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "levels/LevelFiles.h"
+
 class SystemManager;
 
 bool writeConfig(SystemManager& world);
@@ -8,6 +10,4 @@ bool writeSplash(SystemManager& world, const std::string& file, const std::strin
 bool writeMainMenu(SystemManager& world);
 bool writePauseMenu(SystemManager& world);
 bool writeOptionsMenu(SystemManager& world);
-
-inline constexpr const char* optionsMenuFile = "options-menu.lvl";
 bool writeIntro(SystemManager& world);

@@ -61,7 +61,7 @@ void addButtons(LevelBuilder& level, const ButtonColumn& column, std::initialize
 
 // Kept for the whole run: the camera, the pointer and the hint shown above the player.
 bool writeConfig(SystemManager& world) {
-    LevelBuilder level(world, "config.lvl");
+    LevelBuilder level(world, LevelFiles::config);
     level.addScreenCamera();
     // The pointer's body carries the picking ray: it must be tested against the (static) bodies of the
     // world, and as a ghost it never pushes anything.
@@ -82,24 +82,24 @@ bool writeSplash(SystemManager& world, const std::string& file, const std::strin
 }
 
 bool writeMainMenu(SystemManager& world) {
-    LevelBuilder level(world, "main-menu.lvl");
+    LevelBuilder level(world, LevelFiles::mainMenu);
     level.addScreenCamera();
     level.addPicture("staticE", "menuBackground", "main-menu-bg", Point(0, 0, 0));
     addButtons(level, {0.05f, 0.62f, 1.0f},
                {{"newGameButton", "button-new-game", ButtonTypes::newGame},
-                {"optionsButton", "button-options", ButtonTypes::openMenu, optionsMenuFile},
+                {"optionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
                 {"quitButton", "button-quit", ButtonTypes::exit}});
     return level.save();
 }
 
 bool writePauseMenu(SystemManager& world) {
-    LevelBuilder level(world, "pause-menu.lvl");
+    LevelBuilder level(world, LevelFiles::pauseMenu);
     level.addScreenCamera();
     level.addPicture("staticE", "pauseBackground", "pause-menu-bg", Point(0, 0, 0));
     // Inside the panel below the "Paused" heading.
     addButtons(level, {0.28f, 0.45f, 0.75f},
                {{"resumeButton", "button-resume", ButtonTypes::back},
-                {"pauseOptionsButton", "button-options", ButtonTypes::openMenu, optionsMenuFile},
+                {"pauseOptionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
                 {"mainMenuButton", "button-main-menu", ButtonTypes::mainMenu},
                 {"pauseQuitButton", "button-quit", ButtonTypes::exit}});
     return level.save();
@@ -107,7 +107,7 @@ bool writePauseMenu(SystemManager& world) {
 
 // Reached from the main menu and from the pause menu; Back returns to whichever opened it.
 bool writeOptionsMenu(SystemManager& world) {
-    LevelBuilder level(world, optionsMenuFile);
+    LevelBuilder level(world, LevelFiles::optionsMenu);
     level.addScreenCamera();
     level.addPicture("staticE", "optionsBackground", "options-menu-bg", Point(0, 0, 0));
     addButtons(level, {0.47f, 0.39f, 0.7f},

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
 
     bool written = false;
     try {
-        written = writeConfig(world) && writeSplash(world, "zk-splash.lvl", "zk-splash") &&
-                  writeSplash(world, "Q9-splash.lvl", "Q9-splash") && writeMainMenu(world) &&
+        written = writeConfig(world) && writeSplash(world, LevelFiles::studioSplash, "zk-splash") &&
+                  writeSplash(world, LevelFiles::titleSplash, "Q9-splash") && writeMainMenu(world) &&
                   writePauseMenu(world) && writeOptionsMenu(world) && writeIntro(world);
     } catch (const std::exception& problem) {
         std::cerr << "levelgen: " << problem.what() << '\n';

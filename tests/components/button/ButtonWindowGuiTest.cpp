@@ -24,6 +24,7 @@
 #include <wx/treebook.h>
 
 #include "states/SystemState.h"
+#include "support/ToolkitTestRun.h"
 
 #include "app/GLPanel.h"
 #include "app/Game.h"
@@ -241,18 +242,5 @@ TEST(ButtonEditorPage, RowsFollowTheType) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "the toolkit could not be initialised (run under tests/gui/with-xvfb)\n");
-        return 1;
-    }
-    int result = 0;
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        result = RUN_ALL_TESTS();
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    return runTestsUnderToolkit(argc, argv); // on the X server of tests/gui/with-xvfb
 }
