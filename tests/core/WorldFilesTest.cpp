@@ -1,3 +1,9 @@
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "io/TextReader.h"
@@ -160,6 +166,62 @@ TEST_F(TestWorld, EveryTruncationOfALevelLoadsWithoutHarm) {
         }
         world.unloadLevel("cut.lvl");
     }
+}
+
+// Values the text writer puts out come back, non-finite ones included, and the entities after them load.
+TEST_F(TestWorld, NonFiniteFieldsSaveAndLoadWithTheWholeLevel) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const char* name : {"a", "b", "c"})
+        world.createEntity("probeE", name, "x.lvl");
+    probe("a")->speed = -inf;
+    probe("b")->speed = nan;
+    probe("b")->position = Point(inf, -nan, 0.5f);
+    probe("c")->label = "after";
+    probe("c")->speed = 0.25f;
+    ASSERT_TRUE(world.saveLevel("whole.lvl"));
+    const std::string saved = readFile("whole.lvl");
+    world.unloadLevel("x.lvl");
+
+    ASSERT_TRUE(world.loadLevel("whole.lvl"));
+    ASSERT_EQ(world.entityCount(), 3u);
+    EXPECT_EQ(probe("a")->speed, -inf);
+    EXPECT_TRUE(std::isnan(probe("b")->speed));
+    EXPECT_EQ(probe("b")->position.x, inf);
+    EXPECT_TRUE(std::isnan(probe("b")->position.y));
+    EXPECT_TRUE(std::signbit(probe("b")->position.y));
+    EXPECT_EQ(probe("b")->position.z, 0.5f);
+    EXPECT_EQ(probe("c")->label, "after");
+    EXPECT_EQ(probe("c")->speed, 0.25f);
+    ASSERT_TRUE(world.saveLevel("again.lvl"));
+    EXPECT_EQ(readFile("again.lvl"), saved);
+}
+
+TEST_F(TestWorld, NonFiniteFieldsComeBackFromASnapshotBitForBit) {
+    const float payloadNan = std::bit_cast<float>(std::uint32_t{0xffc01234}); // negative, with a payload
+    world.createEntity("probeE", "a", "x.lvl");
+    world.createEntity("probeE", "b", "x.lvl");
+    probe("a")->speed = payloadNan;
+    probe("a")->position =
+        Point(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+              std::numeric_limits<float>::signaling_NaN());
+    probe("b")->label = "after";
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const Point stored = probe("a")->position;
+    const std::array<std::uint32_t, 4> expected{bits(payloadNan), bits(stored.x), bits(stored.y),
+                                                bits(stored.z)};
+    VirtualFile snapshot;
+    world.writeSnapshot(snapshot);
+    world.unloadLevel("x.lvl");
+
+    ASSERT_TRUE(world.readSnapshot(snapshot));
+    ASSERT_TRUE(probe("a"));
+    const Point& back = probe("a")->position;
+    EXPECT_EQ(
+        (std::array<std::uint32_t, 4>{bits(probe("a")->speed), bits(back.x), bits(back.y), bits(back.z)}),
+        expected);
+    ASSERT_TRUE(probe("b"));
+    EXPECT_EQ(probe("b")->label, "after");
 }
 
 TEST_F(TestWorld, MissingOrEmptyPathsLoadAndSaveNothing) {
