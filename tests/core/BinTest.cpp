@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Dispatch.h"
+#include "states/SystemState.h"
 
 TEST(ArgumentList, TakesValuesInTheOrderTheyWereAppended) {
     ArgumentList list;
@@ -25,17 +26,20 @@ TEST(ArgumentList, ACopiedMessageHasItsOwnArguments) {
     EXPECT_EQ(takeString(original.arguments), "keyPickup.wav");
 }
 
+namespace {
 // A state carried by a message belongs to whoever takes it; dropping the box must not destroy it.
-class SystemState {
+class DestructionReportingState : public SystemState {
 public:
-    explicit SystemState(bool& destroyed) : destroyed(destroyed) {}
-    ~SystemState() { destroyed = true; }
+    explicit DestructionReportingState(bool& destroyed)
+        : SystemState(StateKind::level, ""), destroyed(destroyed) {}
+    ~DestructionReportingState() override { destroyed = true; }
     bool& destroyed;
 };
+} // namespace
 
 TEST(ArgumentList, DroppingAStateBoxLeavesTheState) {
     bool destroyed = false;
-    SystemState state(destroyed);
+    DestructionReportingState state(destroyed);
     {
         ArgumentList list;
         appendState(list, &state);
