@@ -65,7 +65,8 @@ public:
     void wakeEntity(const std::string& reason, const std::string& entityName);
 
     // World files. Loading stops at the first value that cannot be read; the entities read completely so
-    // far stay. Saving writes a complete file or leaves the old one in place, and says which.
+    // far stay, and an existing entity whose record fails is left as it was before the load. Saving
+    // writes a complete file or leaves the old one in place, and says which.
     bool saveLevel(const std::string& path);
     bool loadLevel(const std::string& path);
     void writeLevel(OSO& out) const;

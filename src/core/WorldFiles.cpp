@@ -1,6 +1,7 @@
 // The world's stored forms: level files and entity exports (text) and world snapshots (in memory).
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "core/SystemManager.h"
 #include "io/TextReader.h"
@@ -16,6 +17,41 @@ constexpr unsigned headerReasonAndSleeping = 2;
 
 bool isSaved(const Entity& entity) {
     return entity.isAlive() && entity.levelName != debugLevelName;
+}
+
+// The sleep state and stored fields of every component, in type-name order: what an existing entity held
+// before its record is read again. Snapshots give values back exactly, so reading these restores them.
+void keepComponents(const Entity& entity, VirtualFile& kept) {
+    VirtualWriter out(&kept);
+    for (const auto& [typeName, component] : entity.components) {
+        out.write(component->getSleepReason());
+        out.write(component->isSleeping());
+        component->write(out);
+    }
+}
+
+// Undoes a record that failed half-way: components it attached go, the others get back what
+// keepComponents took from them. The records only attach missing types, so the kept components are
+// still the installed ones.
+void restoreComponents(Entity& entity, const std::map<std::string, std::shared_ptr<Component>>& before,
+                       VirtualFile& kept) {
+    for (auto it = entity.components.begin(); it != entity.components.end();) {
+        if (before.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        entity.mailbox.removeChild(it->first);
+        it = entity.components.erase(it);
+    }
+    VirtualReader in(&kept);
+    for (const auto& [typeName, component] : before) {
+        std::string reason;
+        bool asleep = false;
+        in.read(reason);
+        in.read(asleep);
+        component->restoreSleepState(reason, asleep);
+        component->read(in, component->version());
+    }
 }
 
 // An export name becomes part of a path below "Config/": it must name a file there, not a folder elsewhere.
@@ -75,13 +111,20 @@ bool SystemManager::readWorld(ISO& in, const std::string* levelName) {
         in.read(name);
         if (levelName == nullptr) in.read(storedLevel);
         if (in.failed()) return false;
-        bool existed = findEntity(name) != nullptr;
+        const bool existed = findEntity(name) != nullptr;
         auto entity = createEntity(templateName, name, levelName ? *levelName : storedLevel);
+        std::map<std::string, std::shared_ptr<Component>> componentsBefore;
+        VirtualFile kept;
+        if (existed) {
+            componentsBefore = entity->components;
+            keepComponents(*entity, kept);
+        }
         if (!readComponents(in, *entity)) {
-            // Half-read new entities are dropped; one that existed before the load keeps what it had.
-            if (!existed) {
-                if (auto it = entities.find(entity->name); it != entities.end()) removeEntity(it);
-            }
+            // A half-read new entity is dropped; one that existed before the load is left as it was.
+            if (existed)
+                restoreComponents(*entity, componentsBefore, kept);
+            else if (auto it = entities.find(entity->name); it != entities.end())
+                removeEntity(it);
             return false;
         }
         entity->initializeComponents();

@@ -1,5 +1,8 @@
 #include "io/TextReader.h"
 
+#include <cctype>
+#include <limits>
+
 TextReader::TextReader(const std::string& path) : file(path, std::ios::in), in(&file) {
     opened = file.is_open();
     if (!opened) file.setstate(std::ios::failbit);
@@ -41,6 +44,35 @@ template <typename T> static void extract(std::istream& in, T& value) {
     if (in >> stored) value = stored;
 }
 
+// The writer puts out non-finite values as "inf" and "nan", each after a "-" when negative; the standard
+// extraction takes neither word, so both are recognised here and every other value goes to it untouched.
+// Any other word fails like a malformed number.
+template <typename T> static void extractReal(std::istream& in, T& value) {
+    constexpr std::size_t longestWord = 8; // enough to tell "inf" and "nan" from longer words
+    if (!(in >> std::ws)) return;
+    const bool negative = in.peek() == '-';
+    if (negative) in.get();
+    const int next = in.peek();
+    if (next != 'i' && next != 'n') {
+        if (negative) in.unget();
+        extract(in, value);
+        return;
+    }
+    std::string word;
+    while (word.size() < longestWord && std::isalpha(in.peek()))
+        word.push_back(static_cast<char>(in.get()));
+    T stored{};
+    if (word == "inf")
+        stored = std::numeric_limits<T>::infinity();
+    else if (word == "nan")
+        stored = std::numeric_limits<T>::quiet_NaN();
+    else {
+        in.setstate(std::ios::failbit);
+        return;
+    }
+    value = negative ? -stored : stored;
+}
+
 void TextReader::read(unsigned& value) {
     extract(*in, value);
 }
@@ -48,10 +80,10 @@ void TextReader::read(int& value) {
     extract(*in, value);
 }
 void TextReader::read(double& value) {
-    extract(*in, value);
+    extractReal(*in, value);
 }
 void TextReader::read(float& value) {
-    extract(*in, value);
+    extractReal(*in, value);
 }
 
 bool TextReader::good() const {

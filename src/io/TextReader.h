@@ -7,7 +7,8 @@
 
 // Reads the text encoding of TextWriter with standard formatted extraction, which skips any white space
 // before each value. Strings are read character by character up to their NUL, skipping white space, so
-// blanks inside a stored string are dropped.
+// blanks inside a stored string are dropped. Floats and doubles also take the writer's words for
+// non-finite values (inf, -inf, nan, -nan), so every value the writer puts out comes back.
 class TextReader : public ISO {
 public:
     explicit TextReader(const std::string& path);

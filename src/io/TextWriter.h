@@ -7,7 +7,7 @@
 
 // Text encoding of stored values: each value is followed by exactly one blank and nothing else separates
 // values. Strings end in a NUL byte before their blank; numbers use the standard stream formatting
-// (six significant digits for floats and doubles).
+// (six significant digits for floats and doubles; non-finite values as inf, -inf, nan or -nan).
 class TextWriter : public OSO {
 public:
     explicit TextWriter(const std::string& path);

@@ -26,6 +26,7 @@ TEST(ArgumentList, ACopiedMessageHasItsOwnArguments) {
     EXPECT_EQ(takeString(original.arguments), "keyPickup.wav");
 }
 
+namespace {
 // A state carried by a message is owned by the message until someone takes it: a message dropped
 // undelivered frees it, a copy shares it, and the taker keeps it alive after the message is gone.
 class CountedState : public SystemState {
@@ -34,6 +35,7 @@ public:
     ~CountedState() override { destroyed = true; }
     bool& destroyed;
 };
+} // namespace
 
 TEST(ArgumentList, AStateBoxOwnsItsStateUntilItIsTaken) {
     bool destroyed = false;

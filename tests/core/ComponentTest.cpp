@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "input/Focus.h"
 #include "support/TestWorld.h"
-
-class Focus {};
 
 TEST(Component, OnlyTheReasonThatPutItToSleepWakesIt) {
     ProbeC c;
@@ -57,17 +56,18 @@ TEST_F(TestWorld, FocusCallsSelectAndDeselectOnEveryComponent) {
     EXPECT_EQ(a->takeFocus(), nullptr);
     EXPECT_EQ(probe("a")->deselectCalls, 0);
 
-    auto token = std::make_shared<Focus>();
-    a->giveFocus(token);
+    a->giveFocus(std::make_shared<Focus>());
     EXPECT_EQ(probe("a")->selectCalls, 1);
     a->passFocus(*b);
     EXPECT_FALSE(a->hasFocus());
     EXPECT_TRUE(b->hasFocus());
     EXPECT_EQ(probe("a")->deselectCalls, 1);
     EXPECT_EQ(probe("b")->selectCalls, 1);
+    EXPECT_EQ(Focus::liveCount(), 1);
     b->kill();
     EXPECT_FALSE(b->hasFocus());
     EXPECT_EQ(probe("b")->deselectCalls, 1);
+    EXPECT_EQ(Focus::liveCount(), 0); // the dropped token was the only one
 }
 
 TEST_F(TestWorld, GetOwnerIsEmptyOnceTheEntityIsGone) {

@@ -2,6 +2,8 @@
 
 #include "support/TestWorld.h"
 
+using namespace std::string_literals;
+
 namespace {
 // A system that records when the world step reaches it.
 class RecordingManager : public ComponentManager {
@@ -14,6 +16,31 @@ public:
     void processMessages() override { log.push_back(name + ".messages"); }
     std::string name;
     std::vector<std::string>& log;
+};
+
+// The world step's stages as they happen, for the stages that have no system of their own.
+std::vector<std::string>& stageLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Copied into each target's mailbox when a message is delivered, so its clone marks the delivery.
+class DeliveryMark : public xBin {
+public:
+    std::unique_ptr<xBin> clone() const override {
+        stageLog().push_back("delivery");
+        return std::make_unique<DeliveryMark>();
+    }
+};
+
+// Read when the "system" mailbox loads a level, destroyed when the sweep removes its dead entity.
+class StageC : public Component {
+public:
+    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override {
+        return makeFor<StageC>(o);
+    }
+    ~StageC() override { stageLog().push_back("sweep"); }
+    void read(ISO&, unsigned) override { stageLog().push_back("system mailbox"); }
 };
 
 class OrderC : public Component {
@@ -99,7 +126,43 @@ TEST_F(TestWorld, RemoveComponentsTakesTheFirstEntryOfThatEntity) {
     EXPECT_EQ(probe("other")->updates, 1);
 }
 
-TEST_F(TestWorld, TheStepRunsTheSystemsInTheirFixedOrderThenTheSweep) {
+TEST_F(TestWorld, TheStepRunsEveryStageInItsFixedOrder) {
+    stageLog().clear();
+    world.registerPrototype("stageC", std::make_unique<StageC>());
+    world.mapComponentType("stageC", SystemNames::componentManager);
+    // Registered out of order: the step's order is its own, not the order of registration.
+    RecordingManager graphics(SystemNames::graphicsManager, stageLog()),
+        sound(SystemNames::soundManager, stageLog()), physics(SystemNames::physicsManager, stageLog()),
+        component(SystemNames::componentManager, stageLog()), input(SystemNames::inputManager, stageLog());
+    for (RecordingManager* manager : {&graphics, &sound, &physics, &component, &input})
+        manager->registerSystem(manager->name);
+
+    writeFile("stage.lvl", "1 \0 loaded\0 1 stageC\0 0 0 "s);
+    Dispatch reload("reload", "test");
+    reload.addString("none.lvl");
+    reload.addString("stage.lvl");
+    reload.arguments.push(std::make_unique<DeliveryMark>());
+    reload.addTarget(SystemNames::system);
+    reload.send();
+    world.attachComponent("stageC", *world.createEntity("", "doomed", "a.lvl"));
+    world.findEntity("doomed")->kill();
+
+    world.step();
+    std::vector<std::string> expected{"delivery"};
+    for (const char* name :
+         {SystemNames::inputManager, SystemNames::componentManager, SystemNames::physicsManager,
+          SystemNames::soundManager, SystemNames::graphicsManager}) {
+        expected.push_back(std::string(name) + ".update");
+        expected.push_back(std::string(name) + ".messages");
+    }
+    expected.push_back("system mailbox");
+    expected.push_back("sweep");
+    EXPECT_EQ(stageLog(), expected);
+    EXPECT_TRUE(world.findEntity("loaded"));
+    EXPECT_FALSE(world.findEntity("doomed"));
+}
+
+TEST_F(TestWorld, TheStepSkipsASystemThatIsNotRegistered) {
     std::vector<std::string> log;
     RecordingManager graphics("graphics", log), input("input", log), sound("sound", log);
     graphics.registerSystem(SystemNames::graphicsManager);
@@ -160,8 +223,36 @@ TEST_F(TestWorld, GroupSleepReachesEveryEntityOfTheType) {
     world.wakeEntity("modeChange", "thePlayer");
     EXPECT_FALSE(probe("thePlayer")->isSleeping());
     EXPECT_FALSE(world.findEntity("thePlayer")->getComponent("counterC")->isSleeping());
+}
+
+TEST_F(TestWorld, GroupSleepNamingAMissingEntityOrTypeChangesNothing) {
+    world.createEntity("probeE", "thePlayer", "intro.lvl");
+    world.createEntity("probeE", "door", "intro.lvl")->getComponent("counterC")->sleep("modeChange");
+    world.attachComponent("counterC", *world.createEntity("", "bare", "intro.lvl"));
+    auto sleepStates = [&] {
+        std::vector<std::string> states;
+        for (const auto& [name, entity] : world.allEntities()) {
+            for (const auto& [type, component] : entity->components)
+                states.push_back(name + "/" + type + ":" + (component->isSleeping() ? "asleep " : "awake ") +
+                                 component->getSleepReason());
+        }
+        return states;
+    };
+    const auto before = sleepStates();
     world.sleepEntity("paused", "nobody");
+    world.wakeEntity("modeChange", "nobody");
     world.sleepType("paused", "noSuchC");
+    world.wakeType("modeChange", "noSuchC");
+    EXPECT_EQ(sleepStates(), before);
+    EXPECT_EQ(probe("thePlayer")->sleepCalls + probe("door")->sleepCalls, 0);
+    EXPECT_EQ(probe("thePlayer")->wakeCalls + probe("door")->wakeCalls, 0);
+
+    // A type some entities lack reaches those that have it and passes over the others.
+    world.sleepType("paused", "probeC");
+    EXPECT_EQ(sleepStates(),
+              (std::vector<std::string>{"bare/counterC:awake ", "door/counterC:asleep modeChange",
+                                        "door/probeC:asleep paused", "thePlayer/counterC:awake ",
+                                        "thePlayer/probeC:asleep paused"}));
 }
 
 TEST_F(TestWorld, UnloadRemovesTheInputComponentEvenIfTheEntityLivesOn) {

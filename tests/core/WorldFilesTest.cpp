@@ -1,6 +1,13 @@
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "io/TextReader.h"
+#include "io/TextWriter.h"
 #include "io/VirtualFile.h"
 #include "support/TestWorld.h"
 
@@ -11,6 +18,18 @@ namespace {
 const std::string doorLevel = "1 probeE\0 door\0 2 "
                               "counterC\0 0 2 \0 0 4 "
                               "probeC\0 2 2 \0 0 oak\0 2 1 2 3 "s;
+
+// Everything a record stores about an entity's components, as text: type, sleep state and fields.
+std::string stateOf(const Entity& entity) {
+    TextWriter out;
+    for (const auto& [typeName, component] : entity.components) {
+        out.write(typeName);
+        out.write(component->getSleepReason());
+        out.write(component->isSleeping());
+        component->write(out);
+    }
+    return out.text();
+}
 } // namespace
 
 TEST_F(TestWorld, SavedLevelHasTheExactRecordLayout) {
@@ -160,6 +179,161 @@ TEST_F(TestWorld, EveryTruncationOfALevelLoadsWithoutHarm) {
         }
         world.unloadLevel("cut.lvl");
     }
+}
+
+// A re-read either completes or leaves the entity as it was: no field, sleep state or attached component
+// of a record that failed half-way stays behind.
+TEST_F(TestWorld, AFailedRereadLeavesAnExistingEntityAsItWas) {
+    world.registerPrototype("extraC", std::make_unique<CounterC>());
+    world.mapComponentType("extraC", SystemNames::componentManager);
+    // counterC re-read completely and put to sleep, extraC attached and read, then probeC fails.
+    const std::string before = "1 probeE\0 door\0 3 counterC\0 0 2 moved\0 1 7 extraC\0 0 2 \0 0 9 "s;
+    struct Row {
+        const char* what;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"garbage second field", before + "probeC\0 2 2 \0 0 pine\0 zz 1 2 3 "s},
+        {"truncated string", before + "probeC\0 2 2 \0 0 pi"s},
+        {"count larger than the records", "1 probeE\0 door\0 4 counterC\0 0 2 moved\0 1 7 "
+                                          "extraC\0 0 2 \0 0 9 probeC\0 2 2 \0 0 pine\0 3 4 5 6 "s},
+    };
+    for (const auto& row : rows) {
+        auto door = world.createEntity("probeE", "door", "room.lvl");
+        probe("door")->label = "oak";
+        probe("door")->speed = 2;
+        probe("door")->position = Point(1, 2, 3);
+        probe("door")->sleep("paused");
+        door->getComponent<CounterC>("counterC")->count = 4;
+        const std::string original = stateOf(*door);
+
+        writeFile("bad.lvl", row.text);
+        EXPECT_FALSE(world.loadLevel("bad.lvl")) << row.what;
+        EXPECT_EQ(stateOf(*door), original) << row.what;
+        EXPECT_EQ(door->getComponent<CounterC>("counterC")->count, 4) << row.what;
+        EXPECT_FALSE(door->getComponent<CounterC>("counterC")->isSleeping()) << row.what;
+        EXPECT_EQ(probe("door")->label, "oak") << row.what;
+        EXPECT_EQ(probe("door")->speed, 2.0f) << row.what;
+        EXPECT_EQ(probe("door")->getSleepReason(), "paused") << row.what;
+        EXPECT_FALSE(door->getComponent("extraC")) << row.what;
+        EXPECT_EQ(door->mailbox.child("extraC"), nullptr) << row.what;
+        EXPECT_EQ(probe("door")->initializeCalls, 0) << row.what;
+        world.unloadLevel("room.lvl");
+    }
+}
+
+TEST_F(TestWorld, AFailedSnapshotRereadLeavesAnExistingEntityAsItWas) {
+    auto door = world.createEntity("probeE", "door", "room.lvl");
+    VirtualFile snapshot;
+    world.writeSnapshot(snapshot);
+    snapshot.floats.pop_back(); // probeC's position ends early; counterC, before it, reads completely
+    probe("door")->label = "edited";
+    probe("door")->position = Point(4, 5, 6);
+    door->getComponent<CounterC>("counterC")->count = 8;
+    door->getComponent("counterC")->sleep("paused");
+    const std::string edited = stateOf(*door);
+    EXPECT_FALSE(world.readSnapshot(snapshot));
+    EXPECT_EQ(stateOf(*door), edited);
+}
+
+// Cut anywhere, a level loaded over the entities it names leaves each either as the file has it or as
+// it was, and only a prefix of them (in record order) as the file has it.
+TEST_F(TestWorld, EveryTruncationOverExistingEntitiesRereadsWholeRecordsOnly) {
+    const char* names[] = {"a", "b", "c"};
+    for (const char* name : names)
+        world.createEntity("probeE", name, "x.lvl");
+    // The last value of a record is one digit: a number cut short still reads, as a smaller number.
+    auto setAll = [&](const std::string& label, float speed, int count, bool asleep) {
+        for (const char* name : names) {
+            probe(name)->label = label + name;
+            probe(name)->speed = speed;
+            probe(name)->position = Point(speed, -speed, asleep ? 1.0f : 2.0f);
+            world.findEntity(name)->getComponent<CounterC>("counterC")->count = count;
+            world.findEntity(name)->getComponent("counterC")->restoreSleepState("paused", asleep);
+        }
+    };
+    auto states = [&] {
+        std::vector<std::string> all;
+        for (const char* name : names)
+            all.push_back(stateOf(*world.findEntity(name)));
+        return all;
+    };
+    setAll("file", 0.75f, 3, true);
+    ASSERT_TRUE(world.saveLevel("full.lvl"));
+    const auto inFile = states();
+    setAll("old", -4.5f, 11, false);
+    ASSERT_TRUE(world.saveLevel("old.lvl"));
+    const auto old = states();
+    const std::string full = readFile("full.lvl");
+    for (std::size_t length = 0; length < full.size(); ++length) {
+        ASSERT_TRUE(world.loadLevel("old.lvl"));
+        writeFile("cut.lvl", full.substr(0, length));
+        world.loadLevel("cut.lvl");
+        const auto now = states();
+        std::size_t reread = 0;
+        while (reread < now.size() && now[reread] == inFile[reread])
+            ++reread;
+        for (std::size_t i = reread; i < now.size(); ++i)
+            EXPECT_EQ(now[i], old[i]) << names[i] << " cut at " << length;
+    }
+    ASSERT_TRUE(world.loadLevel("full.lvl"));
+    EXPECT_EQ(states(), inFile);
+}
+
+// Values the text writer puts out come back, non-finite ones included, and the entities after them load.
+TEST_F(TestWorld, NonFiniteFieldsSaveAndLoadWithTheWholeLevel) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const char* name : {"a", "b", "c"})
+        world.createEntity("probeE", name, "x.lvl");
+    probe("a")->speed = -inf;
+    probe("b")->speed = nan;
+    probe("b")->position = Point(inf, -nan, 0.5f);
+    probe("c")->label = "after";
+    probe("c")->speed = 0.25f;
+    ASSERT_TRUE(world.saveLevel("whole.lvl"));
+    const std::string saved = readFile("whole.lvl");
+    world.unloadLevel("x.lvl");
+
+    ASSERT_TRUE(world.loadLevel("whole.lvl"));
+    ASSERT_EQ(world.entityCount(), 3u);
+    EXPECT_EQ(probe("a")->speed, -inf);
+    EXPECT_TRUE(std::isnan(probe("b")->speed));
+    EXPECT_EQ(probe("b")->position.x, inf);
+    EXPECT_TRUE(std::isnan(probe("b")->position.y));
+    EXPECT_TRUE(std::signbit(probe("b")->position.y));
+    EXPECT_EQ(probe("b")->position.z, 0.5f);
+    EXPECT_EQ(probe("c")->label, "after");
+    EXPECT_EQ(probe("c")->speed, 0.25f);
+    ASSERT_TRUE(world.saveLevel("again.lvl"));
+    EXPECT_EQ(readFile("again.lvl"), saved);
+}
+
+TEST_F(TestWorld, NonFiniteFieldsComeBackFromASnapshotBitForBit) {
+    const float payloadNan = std::bit_cast<float>(std::uint32_t{0xffc01234}); // negative, with a payload
+    world.createEntity("probeE", "a", "x.lvl");
+    world.createEntity("probeE", "b", "x.lvl");
+    probe("a")->speed = payloadNan;
+    probe("a")->position =
+        Point(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+              std::numeric_limits<float>::signaling_NaN());
+    probe("b")->label = "after";
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const Point stored = probe("a")->position;
+    const std::array<std::uint32_t, 4> expected{bits(payloadNan), bits(stored.x), bits(stored.y),
+                                                bits(stored.z)};
+    VirtualFile snapshot;
+    world.writeSnapshot(snapshot);
+    world.unloadLevel("x.lvl");
+
+    ASSERT_TRUE(world.readSnapshot(snapshot));
+    ASSERT_TRUE(probe("a"));
+    const Point& back = probe("a")->position;
+    EXPECT_EQ(
+        (std::array<std::uint32_t, 4>{bits(probe("a")->speed), bits(back.x), bits(back.y), bits(back.z)}),
+        expected);
+    ASSERT_TRUE(probe("b"));
+    EXPECT_EQ(probe("b")->label, "after");
 }
 
 TEST_F(TestWorld, MissingOrEmptyPathsLoadAndSaveNothing) {

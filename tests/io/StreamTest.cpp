@@ -136,6 +136,56 @@ TEST(TextReader, GoodTurnsFalseAtTheEndButOnlyAMissingValueFails) {
     EXPECT_TRUE(in.failed());
 }
 
+// Non-finite values come back with their kind and sign; a NaN's payload is not kept in text.
+template <typename T> void expectNonFiniteRoundTrip() {
+    constexpr T inf = std::numeric_limits<T>::infinity();
+    constexpr T nan = std::numeric_limits<T>::quiet_NaN();
+    const struct {
+        T value;
+        const char* text;
+    } rows[] = {{inf, "inf "}, {-inf, "-inf "}, {nan, "nan "}, {-nan, "-nan "}};
+    for (const auto& row : rows) {
+        TextWriter out;
+        out.write(row.value);
+        EXPECT_EQ(out.text(), row.text);
+        TextReader in = TextReader::fromText(out.text() + "2.5 ");
+        T back = 0, after = 0;
+        in.read(back);
+        in.read(after);
+        EXPECT_FALSE(in.failed()) << row.text;
+        EXPECT_EQ(std::isnan(back), std::isnan(row.value)) << row.text;
+        EXPECT_EQ(std::isinf(back), std::isinf(row.value)) << row.text;
+        EXPECT_EQ(std::signbit(back), std::signbit(row.value)) << row.text;
+        EXPECT_EQ(after, T(2.5)) << row.text; // the next value is read where it starts
+    }
+}
+
+TEST(TextStreams, NonFiniteFloatsAndDoublesComeBack) {
+    expectNonFiniteRoundTrip<float>();
+    expectNonFiniteRoundTrip<double>();
+}
+
+TEST(TextReader, OnlyTheWritersNonFiniteWordsReadAsNumbers) {
+    struct Row {
+        std::string text;
+        bool reads;
+        float expected; // when it reads
+    };
+    const Row rows[] = {
+        {"-5 ", true, -5.0f},       {"-0.25 ", true, -0.25f}, {"\t\n inf", true, INFINITY},
+        {"infinity ", false, 0.0f}, {"nanny ", false, 0.0f},  {"in ", false, 0.0f},
+        {"-x ", false, 0.0f},       {"- 5 ", false, 0.0f},    {"-", false, 0.0f},
+        {"Inf ", false, 0.0f},      {"", false, 0.0f},
+    };
+    for (const auto& row : rows) {
+        TextReader in = TextReader::fromText(row.text);
+        float value = 7.0f;
+        in.read(value);
+        EXPECT_EQ(!in.failed(), row.reads) << row.text;
+        EXPECT_EQ(value, row.reads ? row.expected : 7.0f) << row.text; // a failed read keeps the target
+    }
+}
+
 TEST(TextStreams, MissingFileReadsNothingAndWritesNothing) {
     TextReader in("no/such/file.lvl");
     EXPECT_FALSE(in.isOpen());
