@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "levels/IntroLevel.h"
 #include "levels/Level.h"
 #include "levels/LevelFiles.h"
 #include "states/EditState.h"
@@ -306,6 +307,18 @@ TEST_F(TestGame, ScriptedLevelsComeFromTheRegistryFreshForEachVisit) {
     game->openLevel("attic.lvl");
     EXPECT_EQ(made, 2);
     EXPECT_EQ(game->stateCount(), 1u);
+}
+
+// The file dialog gives full paths of either platform; the registry is keyed by the file name alone.
+TEST_F(TestGame, AScriptedLevelIsFoundWhateverFolderThePathNames) {
+    for (const char* path : {"intro.lvl", "/home/player/ombrisle/intro.lvl", "C:\\games\\ombrisle\\intro.lvl",
+                             "data/levels\\intro.lvl"}) {
+        SCOPED_TRACE(path);
+        game->openLevel(path);
+        ASSERT_EQ(game->stateCount(), 1u);
+        EXPECT_EQ(game->topState()->levelFile, LevelFiles::intro);
+        EXPECT_NE(dynamic_cast<IntroLevel*>(game->topState()), nullptr);
+    }
 }
 
 TEST_F(TestGame, EditingBringsTheLevelBackAndKeepsTheEdits) {
