@@ -225,6 +225,10 @@ struct Expected {
     int loops;                   // -1: either
 };
 
+// The places of the story after the intro, each with its own back wall, floor and side wall.
+const std::vector<std::string> roomPlaces = {"hall",  "house",   "garden", "pit",   "sorting",
+                                             "clock", "credits", "attic",  "office"};
+
 TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
     std::vector<Expected> table = {
         {"128x128-alpha", 128, 128, 1, -1},
@@ -257,6 +261,12 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         table.push_back({button, 512, 128, 1, -1});
         table.push_back({std::string(button) + "-hover", 512, 128, 1, -1});
     }
+    for (const std::string& place : roomPlaces) {
+        table.push_back({"room-" + place + "-back", 1024, 256, 1, -1});
+        table.push_back({"room-" + place + "-floor", 1024, 128, 1, -1});
+        table.push_back({"room-" + place + "-side", 256, 512, 1, -1});
+    }
+    table.push_back({"credits-card", 1280, 800, 1, -1});
     for (const char* side : {"right2", "left2"}) {
         auto named = [side](const char* sheet) { return std::string(sheet) + "-" + side; };
         table.push_back({named("player-idle"), playerCellWidth, playerCellHeight, 0, 1});
@@ -322,6 +332,23 @@ TEST_F(ArtgenOutput, EveryFrameOfEveryOtherImageShowsSomething) {
                 for (int x = c.x0; x < c.x0 + c.w; ++x)
                     opaque += p.at(x, y).a >= 200;
             EXPECT_GE(opaque, static_cast<long>(c.w) * c.h / 50) << "frame " << frame;
+        }
+    }
+}
+
+// A room's back wall and floor are what the player sees behind the walk: no hole may show the clear colour.
+TEST_F(ArtgenOutput, RoomBackWallsAndFloorsCoverEveryPixel) {
+    for (const std::string& place : roomPlaces) {
+        for (const char* part : {"-back", "-floor"}) {
+            const std::string name = "room-" + place + part;
+            SCOPED_TRACE(name);
+            Picture p = picture(name);
+            ASSERT_TRUE(p.loaded());
+            long holes = 0;
+            for (int y = 0; y < p.height(); ++y)
+                for (int x = 0; x < p.width(); ++x)
+                    holes += p.at(x, y).a < 250;
+            EXPECT_EQ(holes, 0);
         }
     }
 }
