@@ -265,6 +265,8 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"opening-door", doorSide, doorSide, 0, 0},
         {"closing-door", doorSide, doorSide, 0, 0},
         {"door-frame", doorSide, doorSide, 1, -1},
+        {"key", 0, 0, 1, -1},
+        {"telescope-ground", 0, 0, 1, -1},
     };
     for (const char* button :
          {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
@@ -617,6 +619,22 @@ TEST_F(ArtgenOutput, ClosingEndsOnTheShutDoorAndTheLockedDoorShowsItsLock) {
     EXPECT_GE(changed, (lock.x1 - lock.x0) * (lock.y1 - lock.y0) / 3);
     EXPECT_GT(statsOf(locked, whole, {0, 200, leafLeft - 8, doorSide}).opaque,
               statsOf(door, whole, {0, 200, leafLeft - 8, doorSide}).opaque + 400);
+}
+
+TEST_F(ArtgenOutput, PickUpsAreBrassOnClearGround) {
+    for (const char* name : {"key", "telescope-ground"}) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        int brass = 0, clear = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                brass += isBrass(p.at(x, y));
+                clear += p.at(x, y).a == 0;
+            }
+        EXPECT_GE(brass, 1500);
+        EXPECT_GE(clear, p.width() * p.height() / 3);
+    }
 }
 
 TEST_F(ArtgenOutput, AltVariantsShowTheSameShapeInAnotherPalette) {
