@@ -133,6 +133,12 @@ constexpr int leafRight = 384;
 // Well inside the doorway, below the round top: wood when shut, darkness when open.
 constexpr int middleX0 = 200, middleX1 = 312, middleY0 = 250, middleY1 = 450;
 
+// Prompts: the key cap's top face on the left, the word on the right.
+constexpr int promptWidth = 256;
+constexpr int promptHeight = 128;
+constexpr int capX0 = 25, capX1 = 91, capY0 = 27, capY1 = 93;
+constexpr int wordX0 = 110, wordX1 = 246, wordY0 = 30, wordY1 = 100;
+
 bool isBrass(const Pixel& p) {
     return p.a >= 200 && p.r >= 130 && p.r - p.b >= 95 && p.g >= 0.5 * p.r && p.g <= 0.9 * p.r;
 }
@@ -267,6 +273,8 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"door-frame", doorSide, doorSide, 1, -1},
         {"key", 0, 0, 1, -1},
         {"telescope-ground", 0, 0, 1, -1},
+        {"open", promptWidth, promptHeight, 1, -1},
+        {"pick-up", promptWidth, promptHeight, 1, -1},
     };
     for (const char* button :
          {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
@@ -619,6 +627,27 @@ TEST_F(ArtgenOutput, ClosingEndsOnTheShutDoorAndTheLockedDoorShowsItsLock) {
     EXPECT_GE(changed, (lock.x1 - lock.x0) * (lock.y1 - lock.y0) / 3);
     EXPECT_GT(statsOf(locked, whole, {0, 200, leafLeft - 8, doorSide}).opaque,
               statsOf(door, whole, {0, 200, leafLeft - 8, doorSide}).opaque + 400);
+}
+
+TEST_F(ArtgenOutput, PromptsShowADarkEOnALightKeyCapBesideALightWord) {
+    Picture open = picture("open"), pickUp = picture("pick-up");
+    ASSERT_TRUE(open.loaded() && pickUp.loaded());
+    const Cell whole{0, 0, promptWidth, promptHeight};
+    for (const Picture* p : {&open, &pickUp}) {
+        RegionStats cap = statsOf(*p, whole, {capX0, capY0, capX1, capY1});
+        EXPECT_EQ(cap.opaque, cap.pixels);
+        EXPECT_GE(cap.dark, 350) << "the letter";
+        EXPECT_GE(cap.light, cap.pixels / 2) << "the cap's face";
+        RegionStats word = statsOf(*p, whole, {wordX0, wordY0, wordX1, wordY1});
+        EXPECT_GE(word.light, 500) << "the word's letters";
+        EXPECT_GE(word.dark, word.pixels / 3) << "the plate behind them";
+        // Shown above the player's head over any scenery: the picture's corners are clear.
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{promptWidth - 1, 0}, std::pair{0, promptHeight - 1},
+                            std::pair{promptWidth - 1, promptHeight - 1}})
+            EXPECT_EQ(p->at(x, y).a, 0);
+    }
+    const Cell word{wordX0, wordY0, wordX1 - wordX0, wordY1 - wordY0};
+    EXPECT_GE(differingPixels(open, word, pickUp, word, 60), 800) << "the two prompts say different words";
 }
 
 TEST_F(ArtgenOutput, PickUpsAreBrassOnClearGround) {
