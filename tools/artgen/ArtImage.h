@@ -44,6 +44,9 @@ std::vector<ArtImage> menuImages();
 std::vector<ArtImage> playerImages();
 std::vector<ArtImage> introImages();
 std::vector<ArtImage> roomImages();
+std::vector<ArtImage> doorImages();
+std::vector<ArtImage> pickUpImages();
+std::vector<ArtImage> promptImages();
 std::vector<ArtImage> allImages();
 
 // Empty when the table row can be written; otherwise what is wrong with it.

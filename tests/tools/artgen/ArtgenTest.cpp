@@ -125,6 +125,20 @@ constexpr double aimPivotY = 96;
 // The game picks aim frame f = trunc(theta * 75 / 133) for an aim theta degrees below the upper limit.
 constexpr double aimBinDegrees = 133.0 / 75.0;
 
+// Door pictures: the leaf fills columns 128 to 384 (the hinge is its left edge) down to the bottom edge,
+// which stands on the floor; the passage of "door-frame" has the leaf's outline.
+constexpr int doorSide = 512;
+constexpr int leafLeft = 128;
+constexpr int leafRight = 384;
+// Well inside the doorway, below the round top: wood when shut, darkness when open.
+constexpr int middleX0 = 200, middleX1 = 312, middleY0 = 250, middleY1 = 450;
+
+// Prompts: the key cap's top face on the left, the word on the right.
+constexpr int promptWidth = 256;
+constexpr int promptHeight = 128;
+constexpr int capX0 = 25, capX1 = 91, capY0 = 27, capY1 = 93;
+constexpr int wordX0 = 110, wordX1 = 246, wordY0 = 30, wordY1 = 100;
+
 bool isBrass(const Pixel& p) {
     return p.a >= 200 && p.r >= 130 && p.r - p.b >= 95 && p.g >= 0.5 * p.r && p.g <= 0.9 * p.r;
 }
@@ -254,6 +268,17 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"intro-lamp", 0, 0, 0, -1},
         {"telescope", 0, 0, 1, -1},
         {"telescope-view", 0, 0, 0, -1},
+        // Every door picture has the size of the blank that hides a door, so a door switches between
+        // them, and shows through the telescope while hidden, without its quad changing size.
+        {"door", doorSide, doorSide, 1, -1},
+        {"locked-door", doorSide, doorSide, 1, -1},
+        {"opening-door", doorSide, doorSide, 0, 0},
+        {"closing-door", doorSide, doorSide, 0, 0},
+        {"door-frame", doorSide, doorSide, 1, -1},
+        {"key", 0, 0, 1, -1},
+        {"telescope-ground", 0, 0, 1, -1},
+        {"open", promptWidth, promptHeight, 1, -1},
+        {"pick-up", promptWidth, promptHeight, 1, -1},
     };
     for (const char* button :
          {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
@@ -496,6 +521,176 @@ TEST_F(ArtgenOutput, PlayerFeetRestOnOneGroundLineInEveryFrame) {
     // The soles stand 150 pixels below the cell centre (0.59 units at size 1), where the camera of a
     // level still shows them.
     EXPECT_NEAR(lowestRows.begin()->first, playerCellHeight / 2 + 150, 3) << "the soles' row";
+}
+
+struct Region {
+    int x0, y0, x1, y1; // cell pixels, end exclusive
+};
+
+struct RegionStats {
+    int pixels = 0, opaque = 0, dark = 0, light = 0;
+    double luminance = 0; // mean over the opaque pixels
+};
+
+// Counts over one region of one frame: opaque (alpha >= 200), and among those dark (luminance < 40)
+// and light (luminance > 200).
+RegionStats statsOf(const Picture& p, const Cell& c, Region r) {
+    RegionStats s;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            Pixel px = p.at(c.x0 + x, c.y0 + y);
+            ++s.pixels;
+            if (px.a < 200) continue;
+            ++s.opaque;
+            s.luminance += px.luminance();
+            s.dark += px.luminance() < 40;
+            s.light += px.luminance() > 200;
+        }
+    if (s.opaque) s.luminance /= s.opaque;
+    return s;
+}
+
+// Pixels of two frames whose colour or alpha differ by more than `tolerance` in some channel.
+long differingPixels(const Picture& a, const Cell& ca, const Picture& b, const Cell& cb, int tolerance) {
+    long n = 0;
+    for (int y = 0; y < ca.h; ++y)
+        for (int x = 0; x < ca.w; ++x) {
+            Pixel pa = a.at(ca.x0 + x, ca.y0 + y), pb = b.at(cb.x0 + x, cb.y0 + y);
+            int gap = std::abs(pa.a - pb.a);
+            if (pa.a >= 16 && pb.a >= 16)
+                gap = std::max({gap, std::abs(pa.r - pb.r), std::abs(pa.g - pb.g), std::abs(pa.b - pb.b)});
+            n += gap > tolerance;
+        }
+    return n;
+}
+
+TEST_F(ArtgenOutput, TheShutLeafFillsItsColumnsFromTheHingeDownToTheFloor) {
+    for (const char* name : {"door", "opening-door", "closing-door"}) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        Description d = description(name);
+        ASSERT_TRUE(p.loaded() && d.valid);
+        // "door" and the last closing frame are the shut leaf; the first opening frame is still close.
+        const int frame = std::string(name) == "closing-door" ? d.frameCount - 1 : 0;
+        const Cell c = cellOf(p, d, frame);
+        int minX = c.w, maxX = -1, maxY = -1;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (p.at(c.x0 + x, c.y0 + y).a > 0) {
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+                }
+        EXPECT_NEAR(minX, leafLeft, 2) << "the hinge side";
+        EXPECT_NEAR(maxX + 1, leafRight, 2) << "the far side";
+        EXPECT_EQ(maxY, c.h - 1) << "the leaf stands on the bottom edge";
+        RegionStats middle = statsOf(p, c, {middleX0, middleY0, middleX1, middleY1});
+        EXPECT_EQ(middle.opaque, middle.pixels);
+    }
+    Picture door = picture("door");
+    ASSERT_TRUE(door.loaded());
+    EXPECT_GT(statsOf(door, {0, 0, doorSide, doorSide}, {middleX0, middleY0, middleX1, middleY1}).luminance,
+              45)
+        << "the shut leaf is lit wood, not the dark of the passage";
+}
+
+TEST_F(ArtgenOutput, TheFrameShowsStoneJambsBesideADarkPassage) {
+    Picture p = picture("door-frame");
+    ASSERT_TRUE(p.loaded());
+    const Cell c{0, 0, p.width(), p.height()};
+    RegionStats passage = statsOf(p, c, {middleX0, middleY0, middleX1, middleY1});
+    EXPECT_EQ(passage.opaque, passage.pixels) << "the passage hides whatever stands behind the door";
+    EXPECT_LT(passage.luminance, 30);
+    for (Region jamb :
+         {Region{leafLeft - 56, 300, leafLeft - 8, 470}, Region{leafRight + 8, 300, leafRight + 56, 470}}) {
+        RegionStats stone = statsOf(p, c, jamb);
+        EXPECT_GE(stone.opaque, stone.pixels * 8 / 10);
+        EXPECT_GT(stone.luminance, 80);
+    }
+}
+
+TEST_F(ArtgenOutput, OpeningRevealsMoreOfThePassageEveryFrameAndClosingLess) {
+    const Region leaf{leafLeft, 100, leafRight, doorSide};
+    for (bool opening : {true, false}) {
+        const std::string name = opening ? "opening-door" : "closing-door";
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        Description d = description(name);
+        ASSERT_TRUE(p.loaded() && d.valid);
+        ASSERT_GE(d.frameCount, 4);
+        int previous = -1;
+        for (int f = 0; f < d.frameCount; ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            const int dark = statsOf(p, cellOf(p, d, f), leaf).dark;
+            if (f > 0) {
+                if (opening)
+                    EXPECT_GT(dark, previous + 500);
+                else
+                    EXPECT_LT(dark, previous - 500);
+            }
+            previous = dark;
+        }
+        // Open is the doorway's darkness in the middle, as dark as the frame's passage.
+        const int open = opening ? d.frameCount - 1 : 0;
+        RegionStats middle = statsOf(p, cellOf(p, d, open), {middleX0, middleY0, middleX1, middleY1});
+        EXPECT_EQ(middle.opaque, middle.pixels);
+        EXPECT_LT(middle.luminance, 30);
+    }
+}
+
+TEST_F(ArtgenOutput, ClosingEndsOnTheShutDoorAndTheLockedDoorShowsItsLock) {
+    Picture door = picture("door"), closing = picture("closing-door"), locked = picture("locked-door");
+    Description d = description("closing-door");
+    ASSERT_TRUE(door.loaded() && closing.loaded() && locked.loaded() && d.valid);
+    const Cell whole{0, 0, doorSide, doorSide};
+    // The door switches from the last closing frame to "door": no visible jump.
+    EXPECT_LE(differingPixels(closing, cellOf(closing, d, d.frameCount - 1), door, whole, 24), doorSide * 4);
+    // The lock hangs in the middle of the leaf and the chains reach out to the jambs.
+    const Region lock{leafLeft + 80, 330, leafRight - 80, 420};
+    long changed = 0;
+    for (int y = lock.y0; y < lock.y1; ++y)
+        for (int x = lock.x0; x < lock.x1; ++x) {
+            Pixel a = door.at(x, y), b = locked.at(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+        }
+    EXPECT_GE(changed, (lock.x1 - lock.x0) * (lock.y1 - lock.y0) / 3);
+    EXPECT_GT(statsOf(locked, whole, {0, 200, leafLeft - 8, doorSide}).opaque,
+              statsOf(door, whole, {0, 200, leafLeft - 8, doorSide}).opaque + 400);
+}
+
+TEST_F(ArtgenOutput, PromptsShowADarkEOnALightKeyCapBesideALightWord) {
+    Picture open = picture("open"), pickUp = picture("pick-up");
+    ASSERT_TRUE(open.loaded() && pickUp.loaded());
+    const Cell whole{0, 0, promptWidth, promptHeight};
+    for (const Picture* p : {&open, &pickUp}) {
+        RegionStats cap = statsOf(*p, whole, {capX0, capY0, capX1, capY1});
+        EXPECT_EQ(cap.opaque, cap.pixels);
+        EXPECT_GE(cap.dark, 350) << "the letter";
+        EXPECT_GE(cap.light, cap.pixels / 2) << "the cap's face";
+        RegionStats word = statsOf(*p, whole, {wordX0, wordY0, wordX1, wordY1});
+        EXPECT_GE(word.light, 500) << "the word's letters";
+        EXPECT_GE(word.dark, word.pixels / 3) << "the plate behind them";
+        // Shown above the player's head over any scenery: the picture's corners are clear.
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{promptWidth - 1, 0}, std::pair{0, promptHeight - 1},
+                            std::pair{promptWidth - 1, promptHeight - 1}})
+            EXPECT_EQ(p->at(x, y).a, 0);
+    }
+    const Cell word{wordX0, wordY0, wordX1 - wordX0, wordY1 - wordY0};
+    EXPECT_GE(differingPixels(open, word, pickUp, word, 60), 800) << "the two prompts say different words";
+}
+
+TEST_F(ArtgenOutput, PickUpsAreBrassOnClearGround) {
+    for (const char* name : {"key", "telescope-ground"}) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        int brass = 0, clear = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                brass += isBrass(p.at(x, y));
+                clear += p.at(x, y).a == 0;
+            }
+        EXPECT_GE(brass, 1500);
+        EXPECT_GE(clear, p.width() * p.height() / 3);
+    }
 }
 
 TEST_F(ArtgenOutput, AltVariantsShowTheSameShapeInAnotherPalette) {
