@@ -3,10 +3,15 @@
 #include "app/Game.h"
 #include "audio/SoundC.h"
 #include "components/ButtonC.h"
+#include "components/DoorLogicC.h"
 #include "components/DragC.h"
+#include "components/KeyC.h"
 #include "components/MouseFollowLogicC.h"
 #include "components/MovementC.h"
 #include "components/PlayerC.h"
+#include "components/PromptC.h"
+#include "components/SwingingDoorLogicC.h"
+#include "components/TelescopeC.h"
 #include "core/ComponentManager.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
@@ -44,6 +49,11 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::physics, maker<PhysicsC>(), SystemNames::physicsManager},
         {ComponentTypes::player, maker<PlayerC>(), SystemNames::componentManager},
         {ComponentTypes::button, maker<ButtonC>(), SystemNames::componentManager},
+        {ComponentTypes::doorLogic, maker<DoorLogicC>(), SystemNames::componentManager},
+        {ComponentTypes::swingingDoorLogic, maker<SwingingDoorLogicC>(), SystemNames::componentManager},
+        {ComponentTypes::key, maker<KeyC>(), SystemNames::componentManager},
+        {ComponentTypes::telescope, maker<TelescopeC>(), SystemNames::componentManager},
+        {ComponentTypes::prompt, maker<PromptC>(), SystemNames::componentManager},
     };
     return types;
 }

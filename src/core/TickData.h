@@ -35,6 +35,7 @@ namespace Keys {
 inline constexpr int enter = 13;
 inline constexpr int escape = 27;
 inline constexpr int space = 32;
+inline constexpr int interact = 69; // E: doors, pick-ups and the elevator act on it
 } // namespace Keys
 
 // What one frame tick hands to every system and component: the time since the previous tick, the state

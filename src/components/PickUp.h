@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+
+#include "actions/ObjectAction.h"
+#include "core/Component.h"
+
+class InputC;
+class PhysicsC;
+class PlayerC;
+
+// What the two pick-ups, KeyC and TelescopeC, have in common. While the player ("thePlayer") touches
+// the object's body ("physicsC") it asks the prompt for "pick-up" every frame; E pressed then takes it:
+// the object's entity is removed and the take action of its kind is queued on the player's "playerC".
+// The E listener is installed on the entity's own "inputC" in initialize. Pick-ups store nothing and add
+// no editor fields.
+class PickUp : public Component {
+public:
+    void initialize() override;
+    // The prompt, while the player touches the object.
+    void update() override;
+    // E pressed: nothing unless the object touches the player and the player has a "playerC"; then one
+    // take action is queued and the object's entity is killed (it goes at the end of the world step).
+    void pickUp();
+
+    std::weak_ptr<PhysicsC> physics;
+
+protected:
+    // The type name this component is found under again when E fires ("keyC", "telescopeC").
+    virtual const char* pickUpType() const = 0;
+    virtual const char* promptSender() const = 0;
+    virtual std::unique_ptr<ObjectAction> makeTakeAction() const = 0;
+
+private:
+    bool touchingPlayer() const;
+
+    std::weak_ptr<InputC> listeningOn; // the input holding this component's E listener
+};
+
+// The player's side of a pick-up, queued on its "playerC" (not blocking): when the target entity has a
+// "playerC", the pick-up sound, then the effect of the kind; done in its first update either way.
+class TakePickUp : public ObjectAction {
+public:
+    void update() override;
+
+protected:
+    TakePickUp(const char* sender, const char* sound) : sender(sender), sound(sound) {}
+    virtual void give(PlayerC& player) const = 0;
+
+private:
+    const char* sender;
+    const char* sound;
+};

@@ -1,0 +1,15 @@
+#include "components/TelescopeC.h"
+
+#include "components/PlayerC.h"
+
+std::shared_ptr<Component> TelescopeC::clone(const std::shared_ptr<Entity>& owner) const {
+    return makeFor<TelescopeC>(owner);
+}
+
+std::unique_ptr<ObjectAction> TelescopeC::makeTakeAction() const {
+    return std::make_unique<TakeTelescope>();
+}
+
+void TakeTelescope::give(PlayerC& player) const {
+    player.hasTelescope = true;
+}
