@@ -5,9 +5,9 @@
 #include "core/Dispatch.h"
 #include "core/Globals.h"
 #include "core/SystemManager.h"
-#include "levels/IntroLevel.h"
 #include "levels/Level.h"
 #include "levels/LevelFiles.h"
+#include "levels/StoryLevels.h"
 #include "states/EditState.h"
 #include "states/MenuState.h"
 #include "states/PauseState.h"
@@ -16,9 +16,7 @@
 Game::Game() {
     tickClock.start();
     resetWorld();
-    levelsByFile[LevelFiles::intro] = [](const std::string& file) {
-        return std::make_unique<IntroLevel>(file);
-    };
+    levelsByFile = storyLevels();
     globals().game = this;
     globals().tick = &thisTick;
 }
@@ -145,6 +143,8 @@ void Game::carryOut(Dispatch& command) {
         setWindowedSize(static_cast<int>(width), static_cast<int>(takeFloat(command.arguments)));
     } else if (function == Commands::toggleFullScreen) {
         toggleFullScreen();
+    } else if (function == Commands::openLevel) {
+        openLevel(takeString(command.arguments));
     }
 }
 

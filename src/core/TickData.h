@@ -28,6 +28,7 @@ inline constexpr const char* newGame = "newGame";                   // the first
 inline constexpr const char* openMenu = "openMenu";                 // one string: the menu's level file
 inline constexpr const char* windowSize = "windowSize";             // two floats: client width, height
 inline constexpr const char* toggleFullScreen = "toggleFullScreen";
+inline constexpr const char* openLevel = "openLevel"; // one string: the level file that replaces the level
 } // namespace GameCommands
 
 // Key codes the game itself tests (the toolkit's codes: letters are their upper-case ASCII codes).

@@ -1,19 +1,15 @@
 #pragma once
-#include <string>
+#include "levels/ScriptedLevel.h"
 
-#include "levels/Level.h"
-
-// The first level of the story, outdoors: pushed by the main menu's new-game button. Entering it starts
-// its music on the sound system.
-class IntroLevel : public Level {
+// The first level of the story, outdoors: pushed by the main menu's new-game button, which is also who
+// starts its music.
+class IntroLevel : public ScriptedLevel {
 public:
-    static constexpr const char* file = "intro.lvl";
-    static constexpr const char* music = "outdoors.ogg";
-    static constexpr const char* musicSender = "ButtonC"; // the button that starts the story sends it
+    static constexpr const char* file = LevelFiles::intro;
+    static constexpr const char* musicSender = "ButtonC";
 
-    explicit IntroLevel(std::string levelFile = file) : Level(std::move(levelFile)) {}
+    IntroLevel() : ScriptedLevel(Chain::intro) {}
 
-    // Level::enter, then "playBGM" with the music to "soundManager".
-    void enter() override;
-    // The exit door watch ("door" leads on to "fading-intro.lvl") comes with the doors.
+protected:
+    const char* musicSenderName() const override { return musicSender; }
 };

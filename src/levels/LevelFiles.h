@@ -8,5 +8,15 @@ inline constexpr const char* pauseMenu = "pause-menu.lvl";
 inline constexpr const char* optionsMenu = "options-menu.lvl";
 inline constexpr const char* studioSplash = "zk-splash.lvl"; // shown first
 inline constexpr const char* titleSplash = "Q9-splash.lvl";
-inline constexpr const char* intro = "intro.lvl"; // the first story level
+// The story, in the order it is played (LevelChain.h joins them).
+inline constexpr const char* intro = "intro.lvl";
+inline constexpr const char* fadingIntro = "fading-intro.lvl";
+inline constexpr const char* halfFadedDoor = "half_faded_door.lvl";
+inline constexpr const char* fadingKey = "fading_Key.lvl";
+inline constexpr const char* pit = "Pit.lvl";
+inline constexpr const char* twoKeyPuzzle = "Tarrow_Key_Puzzle.lvl";
+inline constexpr const char* clockOtherRoom = "clock_Other_Room.lvl";
+inline constexpr const char* credits = "credits.lvl"; // a plain level
+inline constexpr const char* attic = "attic.lvl";
+inline constexpr const char* office = "office.lvl";
 } // namespace LevelFiles

@@ -8,11 +8,20 @@
 #include <sstream>
 
 #include "app/StartUp.h"
+#include "components/ButtonC.h"
+#include "components/DoorBase.h"
+#include "components/DoorLogicC.h"
+#include "components/KeyC.h"
+#include "components/PlayerC.h"
+#include "components/PromptC.h"
+#include "components/SwingingDoorLogicC.h"
+#include "components/TelescopeC.h"
 #include "core/ComponentManager.h"
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
 #include "graphics/SpriteC.h"
+#include "levels/LevelChain.h"
 
 namespace {
 std::string readAll(const std::filesystem::path& path) {
@@ -58,6 +67,28 @@ protected:
         return found;
     }
 
+    // The names listed in one of the game's lists ("Assets/Assets.txt", "Assets/sounds.txt", ...): the
+    // first word of each line, without the folder.
+    static std::set<std::string> listed(const std::string& list) {
+        std::set<std::string> names;
+        std::ifstream in(list);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string first;
+            if (words >> first) names.insert(first.substr(first.find_last_of("\\/") + 1));
+        }
+        return names;
+    }
+
+    // The door components of the loaded world, of either kind.
+    std::vector<std::pair<std::string, std::shared_ptr<DoorBase>>> doors() const {
+        std::vector<std::pair<std::string, std::shared_ptr<DoorBase>>> found;
+        for (const auto& [name, entity] : world.allEntities())
+            for (const char* type : {ComponentTypes::doorLogic, ComponentTypes::swingingDoorLogic})
+                if (auto door = entity->getComponent<DoorBase>(type)) found.emplace_back(name, door);
+        return found;
+    }
+
     std::filesystem::path previous;
     ComponentManager graphics, sound, components, input, physics;
     SystemManager world;
@@ -98,4 +129,80 @@ TEST_F(ShippedLevels, EveryTextureTheyNameIsListed) {
         }
         world.unloadLevel(file.string());
     }
+}
+
+// The story can be walked: every level of the chain is shipped with its exit door, a swinging door, and
+// leads to a shipped level; every door's target is a door of the same kind in the same level.
+TEST_F(ShippedLevels, TheChainsDoorsAndTargetsAllExist) {
+    for (const ChainLink& link : Chain::links()) {
+        SCOPED_TRACE(link.file);
+        ASSERT_TRUE(std::filesystem::exists(link.file));
+        EXPECT_TRUE(std::filesystem::exists(link.next)) << link.next;
+        ASSERT_TRUE(world.loadLevel(link.file));
+        auto exit = world.findEntity(link.exitDoor);
+        ASSERT_TRUE(exit) << "no exit door " << link.exitDoor;
+        EXPECT_TRUE(exit->getComponent<SwingingDoorLogicC>(ComponentTypes::swingingDoorLogic))
+            << link.exitDoor << " is not a swinging door";
+        world.unloadLevel(link.file);
+    }
+    for (const auto& file : levels()) {
+        ASSERT_TRUE(world.loadLevel(file.string())) << file;
+        for (const auto& [name, door] : doors()) {
+            if (door->target.empty()) continue; // an exit: the level leads on, not the door
+            auto target = world.findEntity(door->target);
+            ASSERT_TRUE(target) << file << ": " << name << " leads to a missing " << door->target;
+            EXPECT_TRUE(target->getComponent<DoorBase>(door->typeName))
+                << file << ": " << name << " leads to " << door->target << ", not a door of its kind";
+        }
+        world.unloadLevel(file.string());
+    }
+}
+
+// Every picture a component may show and every sound it may play is in the game's lists: the names the
+// components send, the textures doors make from their type, the sounds doors store, the chain's music.
+TEST_F(ShippedLevels, EveryTextureAndSoundTheGameNamesIsListed) {
+    const std::set<std::string> textures = listed("Assets/Assets.txt");
+    std::set<std::string> sounds = listed("Assets/sounds.txt");
+    for (const std::string& stream : listed("Assets/streams.txt"))
+        sounds.insert(stream);
+    ASSERT_FALSE(textures.empty());
+    ASSERT_FALSE(sounds.empty());
+
+    std::set<std::string> wantedTextures = {PromptTextures::open, PromptTextures::pickUp,
+                                            PromptTextures::blank, DoorTextures::hidden,
+                                            DoorTextures::wideBlank};
+    std::set<std::string> wantedSounds = {ButtonC::hoverSound,
+                                          ButtonC::clickSound,
+                                          DoorSounds::open,
+                                          DoorSounds::locked,
+                                          DoorSounds::unlock,
+                                          DoorSounds::elevatorDoor,
+                                          KeyC::pickUpSound,
+                                          TelescopeC::pickUpSound,
+                                          SpriteC::telescopeShiftSound,
+                                          PlayerSounds::takeOutTelescope,
+                                          PlayerSounds::putAwayTelescope};
+    for (const ChainLink& link : Chain::links()) {
+        if (*link.music) wantedSounds.insert(link.music);
+        if (*link.footsteps) wantedSounds.insert(std::string("footstep") + link.footsteps + ".ogg");
+    }
+    for (const auto& file : levels()) {
+        ASSERT_TRUE(world.loadLevel(file.string())) << file;
+        for (const auto& [name, door] : doors()) {
+            const std::string where = file.string() + ": " + name;
+            for (const std::string& texture : {door->type, door->lockedTexture()})
+                wantedTextures.insert(texture);
+            if (door->typeName == ComponentTypes::doorLogic) {
+                wantedTextures.insert(door->openingTexture());
+                wantedTextures.insert(door->closingTexture());
+            }
+            for (const std::string& sound : {door->openingSound, door->lockedSound, door->unlockingSound})
+                EXPECT_TRUE(sounds.count(sound)) << where << " names the sound " << sound;
+        }
+        world.unloadLevel(file.string());
+    }
+    for (const std::string& texture : wantedTextures)
+        EXPECT_TRUE(textures.count(texture)) << "no picture " << texture;
+    for (const std::string& sound : wantedSounds)
+        EXPECT_TRUE(sounds.count(sound)) << "no sound " << sound;
 }

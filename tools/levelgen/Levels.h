@@ -11,3 +11,6 @@ bool writeMainMenu(SystemManager& world);
 bool writePauseMenu(SystemManager& world);
 bool writeOptionsMenu(SystemManager& world);
 bool writeIntro(SystemManager& world);
+// The rooms after the intro, the attic and the office; the credits.
+bool writeStoryRooms(SystemManager& world);
+bool writeCredits(SystemManager& world);
