@@ -39,9 +39,10 @@ bool writeRoom(SystemManager& world, const Room& room) {
     LevelBuilder level(world, room.file);
     const std::string look = std::string("room-") + room.place;
     addLevelCamera(level, startX);
-    // The back wall far behind the walk, shown at four times its pixels; the floor's top edge at the soles.
-    addScenery(level, "backWall", look + "-back", nullptr, Point(0, 0.9f, -2.5f), 4.0f);
-    addScenery(level, "floor", look + "-floor", nullptr, Point(0, groundTopY - 1.0f, -0.35f), 4.0f);
+    // The back wall far behind the walk, shown at six times its pixels, tall enough to fill the view above
+    // and below the walk; the floor's top edge at the soles.
+    addScenery(level, "backWall", look + "-back", nullptr, Point(0, 0.3f, -2.5f), 6.0f);
+    addScenery(level, "floor", look + "-floor", nullptr, Point(0, groundTopY - 1.5f, -0.35f), 6.0f);
     addWall(level, "westWall", look + "-side", -wallX);
     addWall(level, "eastWall", look + "-side", wallX);
     addDepthEdges(level, "", -wallX, wallX);
