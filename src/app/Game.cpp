@@ -166,6 +166,7 @@ void Game::onKeyUp(int keyCode) {
 }
 
 void Game::onLeftDown(float x, float y) {
+    onPointerAt(x, y);
     leftPressPos.x = x;
     leftPressPos.y = y;
     leftDown = true;
@@ -173,6 +174,7 @@ void Game::onLeftDown(float x, float y) {
 }
 
 void Game::onLeftUp(float x, float y) {
+    onPointerAt(x, y);
     leftReleasePos.x = x;
     leftReleasePos.y = y;
     leftDown = false;
@@ -198,6 +200,12 @@ void Game::onMotion(float x, float y) {
     mousePos.y = y;
     mouseDelta.x = mousePos.x - prevMousePos.x;
     mouseDelta.y = mousePos.y - prevMousePos.y;
+}
+
+// The toolkit may hand over a press or release without the motion that brought the pointer there; the
+// event's own position is then a move. At the same place it is none, so this frame's mouseDelta stays.
+void Game::onPointerAt(float x, float y) {
+    if (x != mousePos.x || y != mousePos.y) onMotion(x, y);
 }
 
 bool Game::keyTriggered(int keyCode) const {
