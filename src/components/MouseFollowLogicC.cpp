@@ -14,6 +14,7 @@
 #include "input/InputListener.h"
 #include "physics/PhysLine.h"
 #include "physics/PhysicsC.h"
+#include "physics/PhysicsManager.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ void MouseFollowLogicC::update() {
     // follow above still used the previous frame's ray; a drag later in this input step reads depthPoint,
     // so it must belong to the ray of this frame, or a dragged entity trails the pointer by a frame.
     depthPoint = pointAtDepth(depth);
+    // The same for what the pointer is over: the editor's selection in this input step and the buttons
+    // after it ask before the physics step would find the contacts of this ray.
+    SystemManager* world = registryOf(*this);
+    if (auto* step =
+            world ? dynamic_cast<PhysicsManager*>(world->findSystem(SystemNames::physicsManager)) : nullptr)
+        step->refreshContacts(*body);
 }
 
 void MouseFollowLogicC::follow() {

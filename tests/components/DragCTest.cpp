@@ -172,4 +172,20 @@ TEST_F(EditorDrag, TheDraggedCrateStaysUnderThePointerAtItsOwnZ) {
     EXPECT_EQ(position(), dropped);
 }
 
+// A press whose motion never came (the toolkit handed over only the press) selects what is under the
+// press, in the frame of the press.
+TEST_F(EditorDrag, APressSelectsWhatIsUnderItInTheFrameOfThePress) {
+    const Point camera(0, 0, 2);
+    addCamera(camera);
+    addPointer();
+    auto crate = addCrate("crate", Point(0.4f, -0.3f, 0.5f), Point(0.4f, 0.4f, 0.2f));
+    game->topStateKind = StateKind::edit;
+    pointAt(20, 20);
+    frame();
+    const Point press = pixelOver(Point(0.4f, -0.3f, 0.5f), camera);
+    game->onLeftDown(press.x, press.y);
+    frame();
+    EXPECT_EQ(inputState().selectedEntity.lock(), crate);
+}
+
 } // namespace
