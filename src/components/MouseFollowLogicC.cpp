@@ -133,9 +133,13 @@ std::weak_ptr<Entity> MouseFollowLogicC::hoveredEntity() const {
     return world->findEntity(nearest->otherName);
 }
 
+// The depth point moves to the new depth at once: a drag that starts in the frame of the selecting press
+// takes its grip from it.
 void MouseFollowLogicC::takeWorkingDepthFrom(const Entity& selected) {
-    if (auto selectedTransform = selected.getComponent<TransformC>(ComponentTypes::transform))
+    if (auto selectedTransform = selected.getComponent<TransformC>(ComponentTypes::transform)) {
         depth = selectedTransform->position.z;
+        pointAtDepth(depth);
+    }
 }
 
 std::optional<MouseFollowLogicC::View> MouseFollowLogicC::findView() const {

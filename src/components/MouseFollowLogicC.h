@@ -45,7 +45,8 @@ public:
     // The entity named by the contact whose point has the greatest z (nearest the viewer; the first of
     // equals wins); empty without a physics sibling, without contacts, or when no entity has that name.
     std::weak_ptr<Entity> hoveredEntity() const override;
-    // An entity with a "transformC" makes its z the working depth; one without leaves it.
+    // An entity with a "transformC" makes its z the working depth (and depthPoint is found again on it);
+    // one without leaves both.
     void takeWorkingDepthFrom(const Entity& selected) override;
 
     std::weak_ptr<TransformC> transform;
