@@ -12,7 +12,7 @@ OMBRISLE_PACKAGES=(
     libwxgtk3.2-dev libglu1-mesa-dev libglew-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     libcairo2-dev libsndfile1-dev fonts-dejavu-core
-    xvfb xauth xdotool imagemagick x11-utils libx11-dev libgl1-mesa-dri mesa-utils
+    xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libgl1-mesa-dri mesa-utils
 )
 
 as_root() {

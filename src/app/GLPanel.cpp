@@ -26,10 +26,12 @@ void GLPanel::onKeyUp(wxKeyEvent& event) {
 }
 
 // A double click is a second press for the game; the canvas keeps the keyboard focus on any press.
+// Every button event tells where the pointer is: the motion that brought it there may not have come.
 void GLPanel::onMouse(wxMouseEvent& event) {
     const auto x = static_cast<float>(event.GetX());
     const auto y = static_cast<float>(event.GetY());
     const auto type = event.GetEventType();
+    if (type != wxEVT_MOTION) game.onPointerAt(x, y);
     if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK) {
         game.onLeftDown(x, y);
         canvas->SetFocus();

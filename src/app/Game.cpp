@@ -178,6 +178,7 @@ void Game::onKeyUp(int keyCode) {
 }
 
 void Game::onLeftDown(float x, float y) {
+    onPointerAt(x, y);
     thisTick.leftPressPos.x = x;
     thisTick.leftPressPos.y = y;
     thisTick.leftDown = true;
@@ -185,6 +186,7 @@ void Game::onLeftDown(float x, float y) {
 }
 
 void Game::onLeftUp(float x, float y) {
+    onPointerAt(x, y);
     thisTick.leftReleasePos.x = x;
     thisTick.leftReleasePos.y = y;
     thisTick.leftDown = false;
@@ -210,4 +212,10 @@ void Game::onMotion(float x, float y) {
     thisTick.mousePos.y = y;
     thisTick.mouseDelta.x = thisTick.mousePos.x - thisTick.prevMousePos.x;
     thisTick.mouseDelta.y = thisTick.mousePos.y - thisTick.prevMousePos.y;
+}
+
+// The toolkit may hand over a press or release without the motion that brought the pointer there; the
+// event's own position is then a move. At the same place it is none, so this frame's mouseDelta stays.
+void Game::onPointerAt(float x, float y) {
+    if (x != thisTick.mousePos.x || y != thisTick.mousePos.y) onMotion(x, y);
 }

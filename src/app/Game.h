@@ -70,6 +70,9 @@ public:
     void onMiddleDown();
     void onMiddleUp();
     void onMotion(float x, float y);
+    // A button event at (x, y): the pointer is there (a motion to it unless it is there already). The
+    // left press and release do this themselves.
+    void onPointerAt(float x, float y);
     // Steps 4 and 5 of the tick: triggered keys and one-tick mouse flags go back to false.
     void clearTickInput() { thisTick.clearTickInput(); }
 

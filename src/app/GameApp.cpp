@@ -1,15 +1,19 @@
-// The toolkit's application object: opens the window, runs the start-up sequence and drives the game
-// from an 8 ms repeating timer, one frame tick per timer event.
+// The toolkit's application object: opens the window, runs the start-up sequence and drives the game's
+// frame tick through a TickLoop.
 #include <SDL.h>
 #include <wx/app.h>
-#include <wx/timer.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/GLPanel.h"
 #include "app/Game.h"
 #include "app/GameFrame.h"
 #include "app/StartUp.h"
+#include "app/TickLoop.h"
 #include "audio/SoundManager.h"
 #include "core/ComponentManager.h"
 #include "core/Globals.h"
@@ -23,14 +27,14 @@ public:
     int OnExit() override;
 
 private:
-    void onTick(wxTimerEvent&);
+    void installTestHooks();
 
     std::unique_ptr<Game> game;
     std::unique_ptr<ComponentManager> components;
     std::unique_ptr<InputManager> input;
     std::unique_ptr<SoundManager> sound;
     std::unique_ptr<PhysicsManager> physics;
-    wxTimer timer;
+    std::unique_ptr<TickLoop> loop;
     GameFrame* frame = nullptr;
 };
 
@@ -60,8 +64,10 @@ bool GameApp::OnInit() {
     game->onQuit = [this] {
         if (frame != nullptr) frame->Close(true);
     };
+    loop = std::make_unique<TickLoop>(*game);
+    installTestHooks();
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        timer.Stop();
+        loop->stop();
         game->running = false;
         frame = nullptr;
         globals().graphics = nullptr; // the canvas goes with the frame
@@ -69,18 +75,32 @@ bool GameApp::OnInit() {
     });
     frame->Show();
     graphics->SetFocus();
-    timer.Bind(wxEVT_TIMER, &GameApp::onTick, this);
-    timer.Start(8);
+    loop->start();
     return true;
 }
 
-void GameApp::onTick(wxTimerEvent&) {
-    if (frame != nullptr && game->running) game->tick();
+// Hooks for the tests and for measuring, read from the environment by this shell only:
+// OMBRISLE_TEST_SLOW_FRAME_MS=N makes every frame take at least N ms, as on a slow machine;
+// OMBRISLE_TEST_TICK_RATE=1 prints "ticks per second: N" to the standard error once a second.
+void GameApp::installTestHooks() {
+    if (const char* slow = std::getenv("OMBRISLE_TEST_SLOW_FRAME_MS"))
+        loop->minimumFrame = std::chrono::milliseconds(std::max(0, std::atoi(slow)));
+    const char* rate = std::getenv("OMBRISLE_TEST_TICK_RATE");
+    if (rate == nullptr || *rate == '\0' || *rate == '0') return;
+    loop->afterTick = [counted = std::uint64_t{0}, since = TickLoop::Clock::now(), this]() mutable {
+        const auto now = TickLoop::Clock::now();
+        if (now - since < std::chrono::seconds(1)) return;
+        std::fprintf(stderr, "ticks per second: %.1f\n",
+                     static_cast<double>(loop->ticks() - counted) /
+                         std::chrono::duration<double>(now - since).count());
+        counted = loop->ticks();
+        since = now;
+    };
 }
 
 // The world goes before the systems its components are registered with.
 int GameApp::OnExit() {
-    timer.Stop();
+    loop.reset();
     game.reset();
     physics.reset();
     sound.reset();

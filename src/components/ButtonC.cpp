@@ -36,8 +36,9 @@ std::shared_ptr<Component> ButtonC::clone(const std::shared_ptr<Entity>& owner) 
     return makeFor<ButtonC>(owner);
 }
 
-// The hover test reads the contacts of the previous physics step: the component system runs before
-// the physics system in every world step.
+// The hover test reads the body's contacts. The component system runs before the physics system, but
+// the pointer's follower has already refreshed the pointer's contacts in this step's input system, so
+// they belong to where the pointer is now.
 void ButtonC::update() {
     auto body = awakeBody();
     if (!body) return;

@@ -13,6 +13,7 @@
 #include "input/InputListener.h"
 #include "physics/PhysLine.h"
 #include "physics/PhysicsC.h"
+#include "physics/PhysicsManager.h"
 #include "scene/TransformC.h"
 
 namespace {
@@ -85,6 +86,12 @@ void MouseFollowLogicC::update() {
     // follow above still used the previous frame's ray; a drag later in this input step reads depthPoint,
     // so it must belong to the ray of this frame, or a dragged entity trails the pointer by a frame.
     depthPoint = pointAtDepth(depth);
+    // The same for what the pointer is over: the editor's selection in this input step and the buttons
+    // after it ask before the physics step would find the contacts of this ray.
+    SystemManager* world = registryOf(*this);
+    if (auto* step =
+            world ? dynamic_cast<PhysicsManager*>(world->findSystem(SystemNames::physicsManager)) : nullptr)
+        step->refreshContacts(*body);
 }
 
 void MouseFollowLogicC::follow() {
@@ -126,9 +133,13 @@ std::weak_ptr<Entity> MouseFollowLogicC::hoveredEntity() const {
     return world->findEntity(nearest->otherName);
 }
 
+// The depth point moves to the new depth at once: a drag that starts in the frame of the selecting press
+// takes its grip from it.
 void MouseFollowLogicC::takeWorkingDepthFrom(const Entity& selected) {
-    if (auto selectedTransform = selected.getComponent<TransformC>(ComponentTypes::transform))
+    if (auto selectedTransform = selected.getComponent<TransformC>(ComponentTypes::transform)) {
         depth = selectedTransform->position.z;
+        pointAtDepth(depth);
+    }
 }
 
 std::optional<MouseFollowLogicC::View> MouseFollowLogicC::findView() const {

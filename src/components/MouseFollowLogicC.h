@@ -15,9 +15,10 @@ class VisualManager;
 // The mouse follower of the pointer entity "theMouse" and its picking ray. The input system runs it first
 // in every frame: it puts its entity on the camera's near plane under the mouse, aims the entity's
 // physics line from there into the scene, and finds where that ray meets the plane z = depth (the
-// working depth, in which the editor drags). The physics step collects the line's contacts, and
-// hoveredEntity picks the nearest of them. It installs one listener on the sibling "inputC": whenever
-// the mouse moved, follow again. Stores nothing and adds no editor fields.
+// working depth, in which the editor drags). Its update has the physics system find the line's
+// contacts at once (the physics step finds them again later), and hoveredEntity picks the nearest. It
+// installs one listener on the sibling "inputC": whenever the mouse moved, follow again. Stores nothing and
+// adds no editor fields.
 class MouseFollowLogicC : public PointerFollower {
 public:
     // rayVector is rayDir scaled by this: from the near plane it reaches far beyond the far plane.
@@ -27,8 +28,8 @@ public:
     // makes the physics sibling's first model the picking line: a body whose first model is not a line
     // loses all its models and gets one line with both ends at its origin.
     void initialize() override;
-    // follow; then, with a view (see below) and a physics sibling, the line is aimed along rayVector and
-    // the depth point is computed again from that new ray.
+    // follow; then, with a view (see below) and a physics sibling, the line is aimed along rayVector,
+    // the depth point is computed again from that new ray and the line's contacts are refreshed.
     void update() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
 
@@ -44,7 +45,8 @@ public:
     // The entity named by the contact whose point has the greatest z (nearest the viewer; the first of
     // equals wins); empty without a physics sibling, without contacts, or when no entity has that name.
     std::weak_ptr<Entity> hoveredEntity() const override;
-    // An entity with a "transformC" makes its z the working depth; one without leaves it.
+    // An entity with a "transformC" makes its z the working depth (and depthPoint is found again on it);
+    // one without leaves both.
     void takeWorkingDepthFrom(const Entity& selected) override;
 
     std::weak_ptr<TransformC> transform;

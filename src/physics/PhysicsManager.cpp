@@ -185,11 +185,37 @@ void PhysicsManager::testModelAgainstLaterBodies(std::size_t index, const Collis
     if (!a.collidable) return;
     for (std::size_t j = index + 1; j < stepBodies.size(); ++j) {
         const StepBody& sideB = stepBodies[j];
-        const PhysicsC& b = *sideB.body;
-        if (&b == &a) continue; // registered twice: a body never touches itself
-        if ((a.isStatic && b.isStatic) || !b.collidable) continue;
-        for (const auto& otherModel : b.models)
+        if (!testedTogether(a, *sideB.body)) continue;
+        for (const auto& otherModel : sideB.body->models)
             testPair(sideA, model, sideB, *otherModel, frameSeconds);
+    }
+}
+
+// Registered twice, a body never touches itself; two static bodies are never tested.
+bool PhysicsManager::testedTogether(const PhysicsC& a, const PhysicsC& b) {
+    return &a != &b && a.collidable && b.collidable && !(a.isStatic && b.isStatic);
+}
+
+void PhysicsManager::refreshContacts(const PhysicsC& body) {
+    std::shared_ptr<PhysicsC> self;
+    for (const auto& entry : bodies) {
+        auto live = entry.lock();
+        if (live.get() == &body) self = live;
+    }
+    if (!self) return;
+    auto owner = self->getOwner();
+    const StepBody sideA{self, self->liveTransform(), owner ? owner->name : std::string()};
+    self->contacts.clear();
+    for (const auto& entry : bodies) {
+        auto other = entry.lock();
+        if (!other || other == self) continue;
+        std::erase_if(other->contacts, [&](const Contact& c) { return c.otherName == sideA.name; });
+        if (!testedTogether(*self, *other)) continue;
+        auto otherOwner = other->getOwner();
+        const StepBody sideB{other, other->liveTransform(), otherOwner ? otherOwner->name : std::string()};
+        for (const auto& model : self->models)
+            for (const auto& otherModel : other->models)
+                testPair(sideA, *model, sideB, *otherModel, tickData().frameSeconds);
     }
 }
 

@@ -39,6 +39,10 @@ public:
 
     // The step over dt seconds.
     void step(double frameSeconds);
+    // Between steps: the body's contacts as a step would find them now. Its old contacts and their
+    // mirrors in the other bodies go, then its models are tested against every other live body; nothing
+    // moves or runs. Does nothing for a body that is not registered here.
+    void refreshContacts(const PhysicsC& body);
 
     // Indexed [kind of first model][kind of second model]; the step uses only first kind <= second kind.
     PairTest pairTests[ModelKinds::count][ModelKinds::count];
@@ -64,6 +68,7 @@ private:
     void takeLiveBodies();
     void testBody(std::size_t index, double frameSeconds);
     void testModelAgainstLaterBodies(std::size_t index, const CollisionModel& model, double frameSeconds);
+    static bool testedTogether(const PhysicsC& a, const PhysicsC& b);
     void testPair(const StepBody& sideA, const CollisionModel& modelA, const StepBody& sideB,
                   const CollisionModel& modelB, double frameSeconds);
     void drawModel(const StepBody& side, const CollisionModel& model);

@@ -172,4 +172,49 @@ TEST_F(EditorDrag, TheDraggedCrateStaysUnderThePointerAtItsOwnZ) {
     EXPECT_EQ(position(), dropped);
 }
 
+// The press comes in the same frame as the motion that brought the pointer onto the crate: the click
+// selects the crate and the drag starts in that frame; the grip is taken at the crate's own z, so the
+// crate stays where it is and then follows the pointer there.
+TEST_F(EditorDrag, ADragStartedInTheFrameOfTheSelectingPressGripsTheCrateWhereItIs) {
+    const Point camera(0, 0, 2);
+    addCamera(camera);
+    auto follower = addPointer();
+    const Point start(0.4f, -0.3f, 0.5f);
+    auto crate = addCrate("crate", start, Point(0.4f, 0.4f, 0.2f));
+    auto position = [&crate] { return transformOf(crate)->position; };
+    game->thisTick.topStateKind = StateKind::edit;
+    pointAt(20, 20);
+    frame();
+
+    const Point press = pixelOver(start, camera);
+    pointAt(press.x, press.y);
+    game->onLeftDown(press.x, press.y);
+    frame();
+    ASSERT_EQ(inputState().selectedEntity.lock(), crate);
+    ASSERT_TRUE(dragOf(crate)->dragging);
+    expectNear(position(), start, 1e-4f);
+    pointAt(press.x + 60, press.y + 30);
+    frame();
+    expectNear(position(),
+               start + worldUnderPixel(press.x + 60, press.y + 30, start.z, camera) -
+                   worldUnderPixel(press.x, press.y, start.z, camera),
+               1e-4f);
+}
+
+// A press whose motion never came (the toolkit handed over only the press) selects what is under the
+// press, in the frame of the press.
+TEST_F(EditorDrag, APressSelectsWhatIsUnderItInTheFrameOfThePress) {
+    const Point camera(0, 0, 2);
+    addCamera(camera);
+    addPointer();
+    auto crate = addCrate("crate", Point(0.4f, -0.3f, 0.5f), Point(0.4f, 0.4f, 0.2f));
+    game->thisTick.topStateKind = StateKind::edit;
+    pointAt(20, 20);
+    frame();
+    const Point press = pixelOver(Point(0.4f, -0.3f, 0.5f), camera);
+    game->onLeftDown(press.x, press.y);
+    frame();
+    EXPECT_EQ(inputState().selectedEntity.lock(), crate);
+}
+
 } // namespace

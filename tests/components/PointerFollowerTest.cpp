@@ -284,6 +284,35 @@ TEST_F(PointerFollowerTest, ThePhysicsStepFindsTheNearestCrateUnderThePointer) {
     EXPECT_TRUE(follower->hoveredEntity().expired());
 }
 
+// The systems after the input system ask what the pointer is over before the physics step runs: the
+// follower's own update already finds the contacts of the ray it aimed, on both sides of each contact.
+TEST_F(PointerFollowerTest, TheUpdateFindsWhatTheNewRayCrossesBeforeThePhysicsStep) {
+    const Point camera(0, 0, 2);
+    addCamera(camera);
+    auto left = addCrate("left", Point(-1, 0, 0.5f), Point(0.5f, 0.5f, 0.2f));
+    auto right = addCrate("right", Point(1, 0, 0.5f), Point(0.5f, 0.5f, 0.2f));
+    const Point overLeft = pixelOver(Point(-1, 0, 0.5f), camera);
+    const Point overRight = pixelOver(Point(1, 0, 0.5f), camera);
+    pointAt(overLeft.x, overLeft.y);
+    frame();
+    ASSERT_TRUE(bodyOf(left)->isTouching(WellKnown::mouse));
+
+    struct Move {
+        Point to;
+        const char* hovered; // nullptr: nothing
+    };
+    for (const Move& move :
+         {Move{overRight, "right"}, Move{Point(640, 40, 0), nullptr}, Move{overLeft, "left"}}) {
+        pointAt(move.to.x, move.to.y);
+        follower->update();
+        auto hovered = follower->hoveredEntity().lock();
+        EXPECT_EQ(hovered ? hovered->name : "nothing", move.hovered ? move.hovered : "nothing");
+        for (const auto& crate : {left, right})
+            EXPECT_EQ(bodyOf(crate)->isTouching(WellKnown::mouse), hovered == crate) << crate->name;
+        EXPECT_EQ(bodyOf(mouseEntity())->contacts.size(), hovered ? 1u : 0u);
+    }
+}
+
 TEST_F(PointerFollowerTest, SelectingAnEntityMakesItsZTheWorkingDepth) {
     auto crate = addCrate("crate", Point(1, 1, -2.5f));
     follower->takeWorkingDepthFrom(*crate);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 int Rgb::distance(const Rgb& o) const {
@@ -80,7 +82,7 @@ bool GameDriver::start() {
     if (pid < 0) return false;
     if (pid == 0) {
         setpgid(0, 0);
-        execl("/bin/sh", "sh", "-c", ("exec " + launcher + " >game-output.log 2>&1").c_str(), nullptr);
+        execl("/bin/sh", "sh", "-c", ("exec " + launcher + " >" + outputFile + " 2>&1").c_str(), nullptr);
         _exit(127);
     }
     return true;
@@ -155,6 +157,31 @@ bool GameDriver::waitFor(const std::function<bool(const Screenshot&)>& predicate
     return false;
 }
 
+bool GameDriver::waitForStill(int x0, int y0, int x1, int y1, std::chrono::milliseconds quiet,
+                              std::chrono::milliseconds timeout, Screenshot* last, double maxShare) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    Screenshot previous = screenshot();
+    auto stillSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        Screenshot shot = screenshot();
+        const auto now = std::chrono::steady_clock::now();
+        if (shot.width == 0 || shot.changedShare(previous, x0, y0, x1, y1) > maxShare) stillSince = now;
+        previous = std::move(shot);
+        if (now - stillSince >= quiet) {
+            if (last != nullptr) *last = std::move(previous);
+            return true;
+        }
+    }
+    if (last != nullptr) *last = std::move(previous);
+    return false;
+}
+
+std::string GameDriver::output() const {
+    std::ifstream log(outputFile);
+    return std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+}
+
 namespace {
 int run(const std::string& command) {
     return std::system((command + " >/dev/null 2>&1").c_str());
@@ -193,6 +220,13 @@ void GameDriver::click(int x, int y, int button) const {
     moveTo(x, y);
     run("xdotool mousedown " + std::to_string(button));
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    run("xdotool mouseup " + std::to_string(button));
+}
+
+void GameDriver::buttonDown(int button) const {
+    run("xdotool mousedown " + std::to_string(button));
+}
+void GameDriver::buttonUp(int button) const {
     run("xdotool mouseup " + std::to_string(button));
 }
 

@@ -46,6 +46,14 @@ public:
     // Polls screenshots until the predicate holds; false after the timeout. The last one is kept.
     bool waitFor(const std::function<bool(const Screenshot&)>& predicate, std::chrono::milliseconds timeout,
                  Screenshot* last = nullptr) const;
+    // Polls screenshots until, for `quiet`, no two in a row differ in more than maxShare of the
+    // rectangle (the game has drawn what it was doing: the camera settled, the player stopped); false
+    // after the timeout. The last one is kept.
+    bool waitForStill(int x0, int y0, int x1, int y1, std::chrono::milliseconds quiet,
+                      std::chrono::milliseconds timeout, Screenshot* last = nullptr,
+                      double maxShare = 0.01) const;
+    // What the game printed so far (standard output and error).
+    std::string output() const;
 
     // Input through the X server, to the game's window.
     void key(const std::string& keyName) const; // xdotool key names: "space", "Escape", "d", "F3"
@@ -53,6 +61,8 @@ public:
     void keyUp(const std::string& keyName) const;
     void moveTo(int x, int y) const;
     void click(int x, int y, int button = 1) const;
+    void buttonDown(int button) const;
+    void buttonUp(int button) const;
     // The game's top-level window: its id, or 0 when no window named "Ombrisle" is mapped.
     unsigned long window() const;
     // A mapped window whose title matches the pattern exactly (a dialog's, say), or 0.
@@ -64,6 +74,7 @@ public:
 
 private:
     std::string launcher;
+    std::string outputFile = "game-output.log"; // in the test's working directory
     pid_t pid = -1;
     int status = 0;
     bool ended = false;

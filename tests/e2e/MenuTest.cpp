@@ -56,12 +56,11 @@ protected:
         return seen;
     }
 
-    // Moves onto a button first, so that the pointer is over it in the frame of the press.
-    void press(int x, int y) {
-        game.moveTo(x, y);
-        std::this_thread::sleep_for(300ms);
-        game.click(x, y);
-    }
+    // A click on a button: the press acts on the button under its own position.
+    void press(int x, int y) { game.click(x, y); }
+
+    // The view has stopped changing; the screenshot then is kept in `last`.
+    bool settled(Screenshot* last) const { return game.waitForStill(0, 20, 1280, 820, 800ms, 30s, last); }
 
     GameDriver game{env("OMBRISLE_LAUNCHER")};
 };
@@ -72,62 +71,68 @@ TEST_F(Menus, NewGamePauseResumeAndBackToTheMainMenu) {
     press(640, newGameY);
     Screenshot intro;
     ASSERT_TRUE(game.waitFor(
-        [&](const Screenshot& s) { return s.changedShare(menu, 0, 20, 1280, 820) > 0.6; }, 10s, &intro));
-    std::this_thread::sleep_for(1500ms);
-    intro = game.screenshot();
+        [&](const Screenshot& s) { return s.changedShare(menu, 0, 20, 1280, 820) > 0.6; }, 20s, &intro));
+    ASSERT_TRUE(settled(&intro)) << "the intro never came to rest";
     game.keep(intro, "menu-1-intro");
 
     game.keyDown("d");
-    std::this_thread::sleep_for(1200ms);
+    const bool moved =
+        game.waitFor([&](const Screenshot& s) { return s.changedShare(intro, 0, 20, 1280, 820) > 0.3; }, 20s);
     game.keyUp("d");
-    game.keyDown("a");
-    std::this_thread::sleep_for(400ms);
-    game.keyUp("a");
-    std::this_thread::sleep_for(300ms);
-    const Screenshot walked = game.screenshot();
+    game.key("a");
+    Screenshot walked;
+    ASSERT_TRUE(settled(&walked));
     game.keep(walked, "menu-2-walked");
+    EXPECT_TRUE(moved) << "D did not move the player";
     EXPECT_GT(walked.changedShare(intro, 0, 20, 1280, 820), 0.2) << "D and A did not move the player";
 
     game.key("Escape");
-    expectScreen("pause-menu-bg", standardView, 5s, "menu-3-paused");
+    expectScreen("pause-menu-bg", standardView, 15s, "menu-3-paused");
     game.key("Escape");
     Screenshot resumed;
     EXPECT_TRUE(game.waitFor(
-        [&](const Screenshot& s) { return s.changedShare(walked, 0, 20, 1280, 820) < 0.1; }, 5s, &resumed))
+        [&](const Screenshot& s) { return s.changedShare(walked, 0, 20, 1280, 820) < 0.1; }, 15s, &resumed))
         << "the level did not come back as it was";
     game.keep(resumed, "menu-4-resumed");
 
     game.key("Escape");
-    expectScreen("pause-menu-bg", standardView, 5s, "menu-5-paused-again");
+    expectScreen("pause-menu-bg", standardView, 15s, "menu-5-paused-again");
     press(640, mainMenuY);
-    expectScreen("main-menu-bg", standardView, 5s, "menu-6-back-to-main");
+    expectScreen("main-menu-bg", standardView, 15s, "menu-6-back-to-main");
     EXPECT_TRUE(game.running());
 }
 
 TEST_F(Menus, OptionsChangeTheWindowSizeAndFullScreenTwiceReturnsTo1280x800) {
     press(640, optionsY);
-    ASSERT_TRUE(expectScreen("options-menu-bg", standardView, 5s, "options-1"));
+    ASSERT_TRUE(expectScreen("options-menu-bg", standardView, 15s, "options-1"));
     press(640, size1024Y);
-    // The client area and the view become 1024 x 640; the menu picture is drawn scaled into it.
+    // The client area and the view become 1024 x 640; the menu picture is drawn scaled into it, and the
+    // screen beside and below the smaller window is bare (it showed the 1280 x 800 view before).
     const ViewPlace small{0, 0, 1024, 640};
-    ASSERT_TRUE(expectScreen("options-menu-bg", small, 5s, "options-2-1024x640"));
-    EXPECT_LT(game.screenshot().mean(1100, 300).distance({0, 0, 0}), 20) << "the window did not shrink";
+    auto bare = [](const Screenshot& s, int x, int y) { return s.mean(x, y).distance({0, 0, 0}) < 20; };
+    Screenshot shrunk;
+    const bool smallView = game.waitFor(
+        [&](const Screenshot& s) {
+            return matchShare(s, small, asset("options-menu-bg")) >= 0.75 && bare(s, 1100, 300) &&
+                   bare(s, 1200, 700) && bare(s, 500, 740);
+        },
+        15s, &shrunk);
+    game.keep(shrunk, "options-2-1024x640");
+    ASSERT_TRUE(smallView) << "the view is not 1024 x 640; see options-2-1024x640.png";
 
     // Buttons of the smaller view: its scale is 0.8.
     auto smallY = [](int y) { return static_cast<int>((y - 20) * 0.8f); };
     press(512, smallY(size1280Y));
-    ASSERT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 0, 1280, 800}, 5s, "options-3-1280x800"));
+    ASSERT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 0, 1280, 800}, 15s, "options-3-1280x800"));
 
     press(640, fullScreenY - 20);
-    std::this_thread::sleep_for(1500ms);
-    game.keep(game.screenshot(), "options-4-full-screen");
     // Full screen letterboxes the 16:10 view inside the 1280 x 1024 screen, 112 pixels from the top.
-    ASSERT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 112, 1280, 800}, 5s, "options-5-full-screen"));
+    ASSERT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 112, 1280, 800}, 15s, "options-5-full-screen"));
     press(640, fullScreenY + 92);
-    EXPECT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 0, 1280, 800}, 5s, "options-6-windowed"));
+    EXPECT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 0, 1280, 800}, 15s, "options-6-windowed"));
 
     press(640, backY - 20);
-    EXPECT_TRUE(expectScreen("main-menu-bg", ViewPlace{0, 0, 1280, 800}, 5s, "options-7-back"));
+    EXPECT_TRUE(expectScreen("main-menu-bg", ViewPlace{0, 0, 1280, 800}, 15s, "options-7-back"));
 }
 
 TEST_F(Menus, QuitEndsTheGameWithStatusZero) {
@@ -135,4 +140,22 @@ TEST_F(Menus, QuitEndsTheGameWithStatusZero) {
     auto status = game.waitForExit(10s);
     ASSERT_TRUE(status.has_value()) << "the game is still running";
     EXPECT_EQ(*status, 0);
+}
+
+// Over Quit, then over Options, then a click where the pointer is: Options opens, every time, and going
+// back shows the main menu again for the next round.
+TEST_F(Menus, AClickAfterMovingFromQuitToOptionsOpensOptionsEveryTime) {
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        game.moveTo(640, quitY);
+        game.moveTo(640, optionsY);
+        game.buttonDown(1); // where the pointer is
+        game.buttonUp(1);
+        ASSERT_TRUE(
+            expectScreen("options-menu-bg", standardView, 15s, "quit-options-" + std::to_string(round)));
+        ASSERT_TRUE(game.running()) << "Quit acted";
+        press(640, backY - 20);
+        ASSERT_TRUE(expectScreen("main-menu-bg", standardView, 15s, "quit-options-back"));
+    }
+    EXPECT_TRUE(game.running());
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -20,10 +21,17 @@ std::string env(const char* name) {
 
 const ViewPlace standardView{0, 20, 1280, 800};
 
-void hold(const GameDriver& game, const std::string& key, std::chrono::milliseconds howLong) {
+// The whole view and the part of it above the player (sky and tree tops, which move only with the camera).
+constexpr int viewTop = 20, viewBottom = 820, abovePlayer = 330;
+
+// Holds the key down until the screen shows what holding it does (or the timeout passes); true if it did.
+bool holdUntil(const GameDriver& game, const std::string& key,
+               const std::function<bool(const Screenshot&)>& done, std::chrono::milliseconds timeout,
+               Screenshot* last) {
     game.keyDown(key);
-    std::this_thread::sleep_for(howLong);
+    const bool seen = game.waitFor(done, timeout, last);
     game.keyUp(key);
+    return seen;
 }
 
 class Player : public ::testing::Test {
@@ -43,19 +51,22 @@ protected:
         openIntro();
     }
 
-    // New game, the main menu's first button, opens the intro.
+    // New game, the main menu's first button, opens the intro; the camera settles on the player.
     void openIntro() {
         const int newGameY = 20 + 400 - static_cast<int>(0.05f * 256.0f);
-        game.moveTo(640, newGameY);
-        std::this_thread::sleep_for(300ms);
         game.click(640, newGameY);
         Screenshot shot;
         bool opened = game.waitFor(
-            [&](const Screenshot& s) { return s.changedShare(menu_, 0, 20, 1280, 820) > 0.6; }, 10s, &shot);
+            [&](const Screenshot& s) { return s.changedShare(menu_, 0, 20, 1280, 820) > 0.6; }, 20s, &shot);
         game.keep(shot, "player-0-intro");
         ASSERT_TRUE(opened) << "the intro did not open";
-        std::this_thread::sleep_for(1500ms); // the camera settles on the player
-        game.moveTo(1279, 839);              // the pointer out of the way
+        game.moveTo(1279, 839); // the pointer out of the way
+        ASSERT_TRUE(settled()) << "the intro never came to rest";
+    }
+
+    // The view has stopped changing; the screenshot then is kept in `last`.
+    bool settled(Screenshot* last = nullptr) const {
+        return game.waitForStill(0, viewTop, 1280, viewBottom, 800ms, 30s, last);
     }
 
     GameDriver game{env("OMBRISLE_LAUNCHER")};
@@ -65,42 +76,64 @@ protected:
 
 TEST_F(Player, WalksWithDAndAAndAWallStopsIt) {
     const Screenshot start = game.screenshot();
-    hold(game, "d", 1500ms);
-    std::this_thread::sleep_for(300ms);
-    const Screenshot walked = game.screenshot();
+    Screenshot walked;
+    // The player's column at the start and the scenery both change.
+    EXPECT_TRUE(holdUntil(
+        game, "d",
+        [&](const Screenshot& s) {
+            return s.changedShare(start, 560, 360, 720, 800) > 0.2 &&
+                   s.changedShare(start, 0, 20, 1280, 820) > 0.2;
+        },
+        20s, &walked))
+        << "D did not move the player and the view";
+    ASSERT_TRUE(settled(&walked));
     game.keep(walked, "player-1-walked-right");
-    // The player's column at the start and the scenery both changed.
-    EXPECT_GT(walked.changedShare(start, 560, 360, 720, 800), 0.2)
-        << "nothing changed where the player stood";
-    EXPECT_GT(walked.changedShare(start, 0, 20, 1280, 820), 0.2) << "the view did not follow the walk";
 
-    hold(game, "a", 1000ms);
-    std::this_thread::sleep_for(300ms);
-    const Screenshot back = game.screenshot();
+    Screenshot back;
+    EXPECT_TRUE(holdUntil(
+        game, "a", [&](const Screenshot& s) { return s.changedShare(walked, 0, 20, 1280, 820) > 0.2; }, 20s,
+        &back))
+        << "A did not move the player";
+    ASSERT_TRUE(settled(&back));
     game.keep(back, "player-2-walked-left");
-    EXPECT_GT(back.changedShare(walked, 0, 20, 1280, 820), 0.2) << "A did not move the player";
 
-    // Far enough right to reach the east wall, then more pressing changes nothing above the player.
-    hold(game, "d", 7000ms);
-    std::this_thread::sleep_for(3000ms);
-    const Screenshot atWall = game.screenshot();
-    hold(game, "d", 1500ms);
-    std::this_thread::sleep_for(3000ms);
-    const Screenshot pressed = game.screenshot();
+    // On to the east wall: holding D, the view above the player keeps changing until the wall stops the
+    // player (and the camera with it); more pressing then changes nothing there.
+    game.keyDown("d");
+    Screenshot atWall;
+    const bool stopped = game.waitForStill(0, viewTop, 1280, abovePlayer, 1500ms, 90s, &atWall);
+    game.keyUp("d");
     game.keep(atWall, "player-3-at-wall");
+    ASSERT_TRUE(stopped) << "the player never stopped";
+    EXPECT_GT(atWall.changedShare(back, 0, viewTop, 1280, abovePlayer), 0.2) << "the player did not walk";
+    ASSERT_TRUE(settled(&atWall));
+    Screenshot pressed;
+    game.keyDown("d");
+    EXPECT_TRUE(game.waitForStill(0, viewTop, 1280, abovePlayer, 1500ms, 30s, &pressed));
+    game.keyUp("d");
+    ASSERT_TRUE(settled(&pressed));
     game.keep(pressed, "player-4-still-at-wall");
-    EXPECT_LT(pressed.changedShare(atWall, 0, 20, 1280, 330), 0.05) << "the wall did not stop the player";
+    EXPECT_LT(pressed.changedShare(atWall, 0, viewTop, 1280, abovePlayer), 0.05)
+        << "the wall did not stop the player";
+
+    // Still playing, not frozen: walking back west moves the view again.
+    Screenshot away;
+    EXPECT_TRUE(holdUntil(
+        game, "a",
+        [&](const Screenshot& s) { return s.changedShare(pressed, 0, viewTop, 1280, abovePlayer) > 0.2; },
+        20s, &away))
+        << "the game no longer answers at the wall";
+    game.keep(away, "player-5-away-from-wall");
     EXPECT_TRUE(game.running());
 }
 
 TEST_F(Player, TheRightButtonRaisesTheTelescopeAndTheConeShowsAnotherPicture) {
-    game.moveTo(1050, 180);
-    std::this_thread::sleep_for(500ms);
     const Screenshot lowered = game.screenshot();
     game.click(1050, 180, 3);
     Screenshot raised;
-    bool revealed = game.waitFor(
-        [&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) > 0.4; }, 5s, &raised);
+    bool revealed =
+        game.waitFor([&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) > 0.4; },
+                     10s, &raised);
     game.keep(lowered, "telescope-1-lowered");
     game.keep(raised, "telescope-2-raised");
     EXPECT_TRUE(revealed) << "the view inside the cone did not change";
@@ -108,31 +141,46 @@ TEST_F(Player, TheRightButtonRaisesTheTelescopeAndTheConeShowsAnotherPicture) {
     game.click(1050, 180, 3); // lowered again
     Screenshot down;
     EXPECT_TRUE(game.waitFor(
-        [&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) < 0.2; }, 6s, &down));
+        [&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) < 0.2; }, 10s, &down));
     game.keep(down, "telescope-3-lowered-again");
 }
 
-// F2 edits the level being played: pressing on the rock behind the player and dragging moves it; F2
-// again returns to playing.
+// F2 edits the level being played: pressing on the rock behind the player and dragging moves it, and
+// it follows the pointer to where the pointer ends; F2 again returns to playing. (F2 is handled when its
+// key event comes, so the press that follows it finds the editor on top.)
 TEST_F(Player, F2EditsTheLevelAndARockCanBeDragged) {
     game.key("F2");
-    std::this_thread::sleep_for(800ms);
-    const Screenshot before = game.screenshot();
-    game.moveTo(310, 650);
-    std::this_thread::sleep_for(300ms);
-    std::system("xdotool mousedown 1 >/dev/null 2>&1");
-    for (int i = 1; i <= 20; ++i) {
-        game.moveTo(310 + i * 15, 650 - i * 5);
-        std::this_thread::sleep_for(50ms);
+    Screenshot before;
+    ASSERT_TRUE(settled(&before));
+    // Up and to the left, into the sky, where nothing stands in front of the rock.
+    const int fromX = 310, fromY = 650, steps = 20, dx = -6, dy = -12;
+    game.moveTo(fromX, fromY);
+    game.buttonDown(1);
+    for (int i = 1; i <= steps; ++i) {
+        game.moveTo(fromX + i * dx, fromY + i * dy);
+        std::this_thread::sleep_for(50ms); // the hand's pace, not a wait for the game
     }
-    std::system("xdotool mouseup 1 >/dev/null 2>&1");
-    std::this_thread::sleep_for(500ms);
-    const Screenshot dragged = game.screenshot();
+    game.buttonUp(1);
+    game.moveTo(1279, 839);
+    // Where the rock was, the ground behind it shows now; where the pointer ended, the rock does.
+    const int endX = fromX + steps * dx, endY = fromY + steps * dy;
+    Screenshot dragged;
+    const bool moved = game.waitFor(
+        [&](const Screenshot& s) {
+            return s.changedShare(before, 230, 600, 330, 700) > 0.3 &&
+                   s.changedShare(before, endX - 20, endY - 20, endX + 60, endY + 60) > 0.3;
+        },
+        20s, &dragged);
     game.keep(before, "edit-1-before");
     game.keep(dragged, "edit-2-dragged");
-    // Where the rock was, the ground behind it shows now.
-    EXPECT_GT(dragged.changedShare(before, 230, 600, 330, 700), 0.3) << "the rock did not move";
+    EXPECT_TRUE(moved) << "the rock did not follow the pointer";
+
     game.key("F2");
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(settled(&dragged));
+    Screenshot walked;
+    EXPECT_TRUE(holdUntil(
+        game, "d", [&](const Screenshot& s) { return s.changedShare(dragged, 0, 20, 1280, 820) > 0.2; }, 20s,
+        &walked))
+        << "playing did not resume after the editor";
     EXPECT_TRUE(game.running());
 }

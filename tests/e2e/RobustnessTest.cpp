@@ -19,12 +19,37 @@ std::string env(const char* name) {
     return value != nullptr ? value : "";
 }
 
+// The game's test hook prints a line of this kind once a second while it ticks.
+constexpr const char* tickLine = "ticks per second";
+
+std::size_t tickLines(const GameDriver& game) {
+    const std::string output = game.output();
+    std::size_t count = 0;
+    for (auto at = output.find(tickLine); at != std::string::npos; at = output.find(tickLine, at + 1))
+        ++count;
+    return count;
+}
+
+// The game answers: it ends (a Quit button was hit), or its window is there and it goes on ticking,
+// drawing and handling input (a new tick-rate line comes within the bound).
+bool answers(GameDriver& game) {
+    const std::size_t before = tickLines(game);
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!game.running()) return true;
+        if (tickLines(game) > before) return game.window() != 0;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
 // Everything a player might press, except the shortcuts that open modal file dialogs.
 const char* const keys[] = {"Return", "space",  "Escape", "a",  "d",  "w", "s",
                             "e",      "period", "comma",  "F2", "F3", "x", "Tab"};
 } // namespace
 
 TEST(Robustness, RandomInputOverEveryScreenNeverCrashesTheGame) {
+    setenv("OMBRISLE_TEST_TICK_RATE", "1", 1);
     GameDriver game(env("OMBRISLE_LAUNCHER"));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor([&](const Screenshot&) { return game.window() != 0; }, 30s));
@@ -59,7 +84,11 @@ TEST(Robustness, RandomInputOverEveryScreenNeverCrashesTheGame) {
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+        if (done % 50 == 49) {
+            ASSERT_TRUE(answers(game)) << "the game hung after " << done + 1 << " actions";
+        }
     }
+    ASSERT_TRUE(answers(game)) << "the game hung at the end";
     game.keep(game.screenshot(), "robustness-end");
     if (game.running()) {
         std::printf("still running after %d actions\n", done);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "GameDriver.h"
 #include "ScreenMatch.h"
@@ -55,9 +54,11 @@ TEST_F(Startup, ShowsBothSplashesInTurnThenTheMainMenu) {
     expectScreen("zk-splash", 15s, "startup-1-studio");
     const auto studio = std::chrono::steady_clock::now();
     EXPECT_GE(studio - windowShown, 300ms) << "the blank wait came first";
-    // The studio card stays about two seconds: still there well after it appeared.
-    std::this_thread::sleep_for(1200ms);
-    EXPECT_TRUE(shows(game.screenshot(), "zk-splash"));
+    // The studio card stays about two seconds: every look in the 1.2 s after it appeared still shows it.
+    bool stayed = true;
+    while (stayed && std::chrono::steady_clock::now() - studio < 1200ms)
+        stayed = shows(game.screenshot(), "zk-splash");
+    EXPECT_TRUE(stayed) << "the studio card went early";
     expectScreen("Q9-splash", 10s, "startup-2-title");
     EXPECT_GE(std::chrono::steady_clock::now() - studio, 1500ms);
     expectScreen("main-menu-bg", 10s, "startup-3-menu");
@@ -89,7 +90,7 @@ TEST_F(Startup, AResizedWindowKeepsASixteenByTenView) {
             return s.mean(500, 60, 3).distance({0, 0, 0}) < 20 &&
                    s.mean(500, 840, 3).distance({0, 0, 0}) < 20 && shows(s, "main-menu-bg", resized);
         },
-        10s, &last);
+        20s, &last);
     game.keep(last, "resize-2-1000x900");
     EXPECT_TRUE(fitted) << "the view is not 1000 x 625 at 137 pixels from the top";
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "levels/IntroLevel.h"
@@ -252,6 +253,43 @@ TEST_F(TestGame, MouseFlagsLastOneTickAndClicksHaveAMaximumTravel) {
     EXPECT_EQ(game->thisTick.mouseDelta, Point(0, 0, 0, 1));
     EXPECT_EQ(game->thisTick.mousePos, Point(103, 104, 0, 1));
     EXPECT_FALSE(game->thisTick.isClick(100.0f));
+}
+
+// The toolkit may deliver a press or release without the motion that led there: the event's position is
+// where the pointer is, and a move when it differs (a button event in place leaves the frame's delta).
+TEST_F(TestGame, APressOrReleaseMovesThePointerToItsPosition) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> events;
+        Point pointer, delta;
+    };
+    const Case cases[] = {
+        {"press elsewhere", [](Game& g) { g.onLeftDown(40, 50); }, Point(40, 50, 0, 1), Point(30, 40, 0, 1)},
+        {"release elsewhere",
+         [](Game& g) {
+             g.onLeftDown(10, 10);
+             g.onLeftUp(13, 6);
+         },
+         Point(13, 6, 0, 1), Point(3, -4, 0, 1)},
+        {"press in place",
+         [](Game& g) {
+             g.onMotion(12, 10);
+             g.onLeftDown(12, 10);
+         },
+         Point(12, 10, 0, 1), Point(2, 0, 0, 1)},
+        {"another button elsewhere", [](Game& g) { g.onPointerAt(7, 30); }, Point(7, 30, 0, 1),
+         Point(-3, 20, 0, 1)},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        game->onMotion(10, 10);
+        game->tick();
+        row.events(*game);
+        EXPECT_EQ(game->thisTick.mousePos, row.pointer);
+        EXPECT_EQ(game->thisTick.mouseDelta, row.delta);
+        game->onLeftUp(game->thisTick.mousePos.x, game->thisTick.mousePos.y);
+        game->tick();
+    }
 }
 
 TEST_F(TestGame, PausingAndUnpausingRestoresTheLevelAsItWas) {

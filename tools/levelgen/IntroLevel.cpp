@@ -34,7 +34,9 @@ void addTelescope(LevelBuilder& level) {
     auto telescope = level.addPicture("telescopeE", "telescope", "telescope-ground",
                                       Point(telescopeX, -0.16f, -0.95f), 0.6f);
     const float depth = frontEdgeZ + 0.95f;
-    addBox(*telescope, 0.8f, 1.2f, depth, Point(0, 0, depth / 2, 1));
+    // From just above the rock's top to the player's chest: the player touches it, while the rock below
+    // keeps a face of its own for the pointer.
+    addBox(*telescope, 0.8f, 0.5f, depth, Point(0, 0.35f, depth / 2, 1));
     body(*telescope).ghost = true;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -316,8 +317,10 @@ bool Harness::expectAny(const Picture& picture, int x0, int x1, int y, Colour ex
     return false;
 }
 
+// Bounded by time, not by a count of rounds, so a loaded machine gets as long as an idle one.
 bool Harness::pumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     }
