@@ -9,13 +9,14 @@
 
 class Game;
 
-// Drives the game's frame tick from the toolkit's event loop. Each tick starts at least `period` after
-// the previous one started; when a tick ends early the loop waits on a one-shot timer for the rest of
-// the period, and when it ends late (a slow frame) the next tick is queued behind every event pending
-// then, so the window's input (including pointer motion the toolkit holds back until its own frame
-// clock runs) is always handled between two ticks. The game measures the frame time itself, so a slow
-// frame simply makes frameSeconds longer. While a modal dialog is up (Open, Save, a message box) the
-// game does not tick; afterwards the time the dialog was up is not counted as frame time.
+// Drives the game's frame tick from the toolkit's event loop. Each tick is due one `period` after the
+// previous one started; when a tick ends early the loop waits on a one-shot timer for the rest of the
+// period, and when it ends late (a slow frame) the next tick waits only for the toolkit's next idle
+// event, which comes after every event pending then, so the window's input (including pointer motion the
+// toolkit holds back until its own frame clock runs) is always handled between two ticks. The game measures
+// the frame time itself, so a slow frame simply makes frameSeconds longer. While a modal dialog is up (Open,
+// Save, a message box) the game does not tick; afterwards the time the dialog was up is not counted as frame
+// time.
 class TickLoop : public wxEvtHandler, private wxModalDialogHook {
 public:
     using Clock = std::chrono::steady_clock;
@@ -26,7 +27,7 @@ public:
     TickLoop(const TickLoop&) = delete;
     TickLoop& operator=(const TickLoop&) = delete;
 
-    // The first tick comes once the events pending now are handled.
+    // The first tick comes with the next idle event.
     void start();
     // No further tick; a dialog closing later does not start the loop again.
     void stop();
