@@ -31,3 +31,28 @@ double matchShare(const Screenshot& shot, const ViewPlace& view, const std::stri
     cairo_surface_destroy(image);
     return static_cast<double>(matched) / total;
 }
+
+Rgb pictureMean(const std::string& pngPath, double top, double bottom) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(pngPath.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return {};
+    }
+    const int w = cairo_image_surface_get_width(image);
+    const int h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = static_cast<int>(top * h); y < static_cast<int>(bottom * h); ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x, ++n) {
+            r += (row[x] >> 16) & 0xff;
+            g += (row[x] >> 8) & 0xff;
+            b += row[x] & 0xff;
+        }
+    }
+    cairo_surface_destroy(image);
+    if (n == 0) return {};
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}

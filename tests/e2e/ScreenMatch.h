@@ -12,3 +12,7 @@ struct ViewPlace {
 // The share of a 9 x 6 grid of sample points at which the view matches the image within tolerance.
 double matchShare(const Screenshot& shot, const ViewPlace& view, const std::string& pngPath,
                   int tolerance = 60);
+
+// The mean colour of the rows of a picture from `top` to `bottom` (shares of its height), or black if it
+// cannot be read.
+Rgb pictureMean(const std::string& pngPath, double top, double bottom);

@@ -1,0 +1,228 @@
+// The story from New game to the credits, played through the X server: the intro's telescope is picked
+// up, the hidden door is found and made real through it, and then every exit door of the chain is walked
+// to and opened until the credits show.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameDriver.h"
+#include "ScreenMatch.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+const ViewPlace standardView{0, 20, 1280, 800};
+constexpr int viewTop = 20, viewBottom = 820;
+
+// Pixels of a region that pass a test, and their mean x.
+struct Count {
+    long pixels = 0;
+    int meanX = 0, meanY = 0;
+};
+
+Count count(const Screenshot& s, int x0, int y0, int x1, int y1,
+            const std::function<bool(const Rgb&)>& wanted) {
+    Count c;
+    long sx = 0, sy = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2)
+            if (wanted(s.at(x, y))) {
+                ++c.pixels;
+                sx += x;
+                sy += y;
+            }
+    if (c.pixels > 0) {
+        c.meanX = static_cast<int>(sx / c.pixels);
+        c.meanY = static_cast<int>(sy / c.pixels);
+    }
+    return c;
+}
+
+// The prompt above the player: its key cap is a light, nearly grey square, which nothing else in the
+// levels shows in that amount while the telescope is lowered. (Counts are of every other pixel.)
+bool promptShown(const Screenshot& s) {
+    return count(s, 0, viewTop, 1280, 520, [](const Rgb& p) {
+               const int lo = std::min({p.r, p.g, p.b}), hi = std::max({p.r, p.g, p.b});
+               return lo >= 200 && hi - lo <= 30;
+           }).pixels > 200;
+}
+
+// The oak of a door leaf.
+Count doorWood(const Screenshot& s) {
+    return count(s, 0, 200, 1280, 760, [](const Rgb& p) {
+        return p.r >= 95 && p.r <= 160 && p.g >= 55 && p.g <= 105 && p.b >= 25 && p.b <= 75 &&
+               p.r - p.g >= 30 && p.g - p.b >= 15;
+    });
+}
+
+// The dark passage of an empty door frame.
+Count darkPassage(const Screenshot& s) {
+    return count(s, 0, 200, 1280, 700, [](const Rgb& p) { return p.r < 26 && p.g < 26 && p.b < 30; });
+}
+
+// The places after the intro, in the order of the story; each shows its own back wall behind the walk.
+const std::array<const char*, 6> rooms = {"hall", "house", "garden", "pit", "sorting", "clock"};
+const std::array<const char*, 9> allPlaces = {"hall",  "house",   "garden", "pit",   "sorting",
+                                              "clock", "credits", "attic",  "office"};
+
+// The band of the view above the walk shows rows 5 % to 16 % of a room's back wall (the wall stands 4.5
+// units behind the camera and is 6 units tall): the place whose band colour is nearest to the screen's.
+std::string placeShown(const Screenshot& s) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = 40; y < 140; y += 4)
+        for (int x = 0; x < 1280; x += 8, ++n) {
+            const Rgb p = s.at(x, y);
+            r += p.r;
+            g += p.g;
+            b += p.b;
+        }
+    const Rgb seen{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+    std::string nearest;
+    int best = 1 << 30;
+    for (const char* place : allPlaces) {
+        const Rgb band =
+            pictureMean(env("OMBRISLE_DATA") + "/Assets/room-" + place + "-back.png", 0.055, 0.16);
+        if (seen.distance(band) < best) {
+            best = seen.distance(band);
+            nearest = place;
+        }
+    }
+    return best <= 40 ? nearest : "";
+}
+
+class Story : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 20s));
+        for (int i = 0; i < 3; ++i)
+            game.key("Return");
+        const std::string menu = env("OMBRISLE_DATA") + "/Assets/main-menu-bg.png";
+        Screenshot shot;
+        ASSERT_TRUE(game.waitFor(
+            [&](const Screenshot& s) { return matchShare(s, standardView, menu) >= 0.8; }, 30s, &shot))
+            << "the main menu did not appear";
+        const int newGameY = 20 + 400 - static_cast<int>(0.05f * 256.0f);
+        game.click(640, newGameY);
+        Screenshot intro;
+        const bool opened = game.waitFor(
+            [&](const Screenshot& s) { return s.changedShare(shot, 0, viewTop, 1280, viewBottom) > 0.6; },
+            20s, &intro);
+        game.keep(intro, "story-0-intro");
+        ASSERT_TRUE(opened) << "New game did not open the intro";
+        game.moveTo(1279, 839);
+    }
+
+    bool settled(Screenshot* last = nullptr) const {
+        return game.waitForStill(0, viewTop, 1280, viewBottom, 800ms, 30s, last);
+    }
+
+    // Holds the key until the screen shows what is wanted; true if it did.
+    bool holdUntil(const std::string& key, const std::function<bool(const Screenshot&)>& done,
+                   std::chrono::milliseconds timeout, Screenshot* last = nullptr) const {
+        game.keyDown(key);
+        const bool seen = game.waitFor(done, timeout, last);
+        game.keyUp(key);
+        return seen;
+    }
+
+    // At a door (the prompt shows): E, and the next place shows.
+    void openDoorInto(const std::string& where, const std::string& next) {
+        Screenshot at;
+        ASSERT_TRUE(holdUntil("d", promptShown, 40s, &at)) << "no door in " << where;
+        game.keep(at, "story-" + where + "-at-door");
+        game.key("e");
+        Screenshot after;
+        const bool arrived =
+            game.waitFor([&](const Screenshot& s) { return placeShown(s) == next; }, 30s, &after);
+        game.keep(after, "story-" + next);
+        ASSERT_TRUE(arrived) << "the door of " << where << " did not lead to " << next << " (seen: '"
+                             << placeShown(after) << "')";
+    }
+
+    GameDriver game{env("OMBRISLE_LAUNCHER")};
+};
+} // namespace
+
+TEST_F(Story, NewGameLeadsThroughEveryDoorToTheCredits) {
+    // The telescope lies on the rock west of the start: "pick-up", E, and it is gone.
+    Screenshot atTelescope;
+    ASSERT_TRUE(holdUntil("a", promptShown, 30s, &atTelescope)) << "no pick-up prompt at the telescope";
+    game.keep(atTelescope, "story-1-at-telescope");
+    game.key("e");
+    Screenshot taken;
+    EXPECT_TRUE(game.waitFor([](const Screenshot& s) { return !promptShown(s); }, 10s, &taken))
+        << "the telescope was not taken";
+    game.keep(taken, "story-2-taken");
+
+    // East to where the empty frame of the door stands well inside the view.
+    Screenshot frame;
+    ASSERT_TRUE(holdUntil(
+        "d",
+        [](const Screenshot& s) {
+            const Count dark = darkPassage(s);
+            return dark.pixels > 8000 && dark.meanX < 900;
+        },
+        40s, &frame))
+        << "the door's frame did not come into view";
+    ASSERT_TRUE(settled(&frame));
+    game.keep(frame, "story-3-empty-frame");
+    EXPECT_LT(doorWood(frame).pixels, 2000) << "the door shows without the telescope";
+
+    // The right button raises the telescope aimed at the frame; inside the cone the door shows. The aim
+    // point draws the camera along, so the pointer follows the door until it rests on it.
+    Count passage = darkPassage(frame);
+    game.click(passage.meanX, passage.meanY, 3);
+    Screenshot seen;
+    bool found = false;
+    for (int attempt = 0; attempt < 20 && !found; ++attempt) {
+        ASSERT_TRUE(settled(&seen));
+        const Count wood = doorWood(seen);
+        if (wood.pixels < 4000) {
+            const Count dark = darkPassage(seen);
+            if (dark.pixels > 2000) game.moveTo(dark.meanX, dark.meanY);
+            continue;
+        }
+        found = std::abs(wood.meanX - passage.meanX) < 30 && std::abs(wood.meanY - passage.meanY) < 30;
+        passage = wood;
+        game.moveTo(wood.meanX, wood.meanY);
+    }
+    game.keep(seen, "story-4-door-in-cone");
+    ASSERT_TRUE(found) << "the telescope did not show the door";
+
+    // A left click through the telescope makes the door real; lowered, the telescope leaves it there.
+    game.click(passage.meanX, passage.meanY);
+    game.click(passage.meanX, passage.meanY, 3);
+    game.moveTo(1279, 839);
+    Screenshot real;
+    EXPECT_TRUE(game.waitFor(
+        [](const Screenshot& s) { return !promptShown(s) && doorWood(s).pixels > 15000; }, 20s, &real))
+        << "the click did not make the door real";
+    game.keep(real, "story-5-door-real");
+
+    openDoorInto("intro", rooms[0]);
+    for (std::size_t i = 0; i + 1 < rooms.size(); ++i)
+        openDoorInto(rooms[i], rooms[i + 1]);
+
+    // The clock room's exit opens the credits.
+    Screenshot atLast;
+    ASSERT_TRUE(holdUntil("d", promptShown, 40s, &atLast)) << "no door in the clock room";
+    game.key("e");
+    const std::string credits = env("OMBRISLE_DATA") + "/Assets/credits-card.png";
+    Screenshot end;
+    EXPECT_TRUE(game.waitFor([&](const Screenshot& s) { return matchShare(s, standardView, credits) >= 0.8; },
+                             30s, &end))
+        << "the credits did not show";
+    game.keep(end, "story-credits");
+    EXPECT_TRUE(game.running());
+}
