@@ -3,17 +3,15 @@
 
 #include "levels/Level.h"
 
-// The first level of the story, outdoors: pushed by the main menu's new-game button. Entering it starts
-// its music on the sound system.
+// The first level of the story, outdoors: pushed by the main menu's new-game button, which is why its
+// music goes out in the button's name.
 class IntroLevel : public Level {
 public:
     static constexpr const char* file = "intro.lvl";
-    static constexpr const char* music = "outdoors.ogg";
-    static constexpr const char* musicSender = "ButtonC"; // the button that starts the story sends it
+    static constexpr const char* outdoorsMusic = "outdoors.ogg";
+    static constexpr const char* buttonSender = "ButtonC"; // the button that starts the story
 
-    explicit IntroLevel(std::string levelFile = file) : Level(std::move(levelFile)) {}
-
-    // Level::enter, then "playBGM" with the music to "soundManager".
-    void enter() override;
+    explicit IntroLevel(std::string levelFile = file)
+        : Level(std::move(levelFile), outdoorsMusic, buttonSender) {}
     // The exit door watch ("door" leads on to "fading-intro.lvl") comes with the doors.
 };
