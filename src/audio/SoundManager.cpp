@@ -299,6 +299,11 @@ std::string SoundManager::footstepName() const {
     return "footstep" + footstepSurface + ".ogg";
 }
 
+bool SoundManager::isMutedIn(const SystemManager& registry) {
+    const auto* sound = dynamic_cast<const SoundManager*>(registry.findSystem(SystemNames::soundManager));
+    return sound != nullptr && sound->muted;
+}
+
 const SoundEntry* SoundManager::find(const std::string& name) const {
     auto it = sounds.find(name);
     return it == sounds.end() ? nullptr : &it->second;

@@ -91,6 +91,8 @@ public:
     float appliedMasterVolume() const;
 
     const SoundEntry* find(const std::string& name) const;
+    // Whether the registry's sound system has the master muted; false without a sound system.
+    static bool isMutedIn(const SystemManager& registry);
     AudioSystem& audioSystem() { return audio; }
 
     AudioSystem audio;
