@@ -6,6 +6,7 @@
 
 #include "app/GLPanel.h"
 #include "app/Game.h"
+#include "app/ServerFrame.h"
 #include "app/ViewLayout.h"
 #include "core/Dispatch.h"
 #include "core/Globals.h"
@@ -31,6 +32,7 @@ GameFrame::GameFrame(Game& game_, const wxSize& size)
     Bind(wxEVT_MENU, &GameFrame::onCommand, this);
     viewArea->Bind(wxEVT_SIZE, &GameFrame::onAreaSize, this);
     Bind(wxEVT_SIZE, &GameFrame::onFrameSize, this);
+    Bind(wxEVT_IDLE, &GameFrame::onIdle, this);
 
     game.onWindowSize = [this](int width, int height) { showWindowed(width, height); };
     game.onFullScreen = [this] { showFullScreen(); };
@@ -45,15 +47,51 @@ void GameFrame::showWindowed(int width, int height) {
     globals().fullScreen = false;
     if (IsFullScreen()) ShowFullScreen(false, wxFULLSCREEN_ALL);
     if (IsMaximized()) Maximize(false); // a maximised frame would keep its size
-    SetClientSize(width, height);
-    // The sizer gives the view area the new client size now rather than when the toolkit reports the
-    // resize, so the view and the renderer are sized before the next frame is drawn.
-    Layout();
+    windowedSize = wxSize(width, height);
+    windowedRequests = 0;
+    holdWindowedSize();
 }
 
 void GameFrame::showFullScreen() {
     globals().fullScreen = true;
+    windowedSize.reset();
     ShowFullScreen(true, wxFULLSCREEN_ALL);
+}
+
+void GameFrame::onIdle(wxIdleEvent& event) {
+    holdWindowedSize();
+    event.Skip();
+}
+
+// The toolkit leaves full screen asynchronously: the window manager drops the full-screen state when it
+// gets to it, refuses a size asked for before that, and may then restore the size the window had before
+// full screen. So the size is asked for once the server no longer shows the window full screen, and
+// again whenever the toolkit reports another size, until the server shows it (three times at most: a
+// window manager may insist on a size of its own). The toolkit reports a size asked for at once, so
+// only the server tells when the window has it; then the view is laid out and drawn afresh.
+void GameFrame::holdWindowedSize() {
+    constexpr int maxRequests = 3;
+    if (!windowedSize) return;
+    const wxSize wanted = *windowedSize;
+    const ServerFrame server = ServerFrame::of(glPanel->graphics()->GetXWindow());
+    if (server.fullScreen) return;
+    const bool onServer = !server.known || wxSize(server.width, server.height) == wanted;
+    if (GetClientSize() == wanted) {
+        if (!onServer) return; // asked for; the server has not answered yet
+        windowedSize.reset();
+        layoutView();
+        glPanel->graphics()->Refresh(false);
+        return;
+    }
+    if (windowedRequests == maxRequests) {
+        windowedSize.reset();
+        return;
+    }
+    ++windowedRequests;
+    SetClientSize(wanted);
+    // The sizer gives the view area the new client size now rather than when the toolkit reports the
+    // resize, so the view and the renderer are sized before the next frame is drawn.
+    Layout();
 }
 
 void GameFrame::layoutView() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -21,10 +23,12 @@ public:
     void saveCommand();
     // Leaves full screen (and maximised) mode; the client area becomes width x height pixels, and the
     // view and the renderer's drawing size follow through the size events (width x width * 0.625 when
-    // that fits).
+    // that fits). The window manager may take its time: see holdWindowedSize.
     void showWindowed(int width, int height);
     // Full screen on the frame's display, all full-screen styles; the view is letterboxed in it.
     void showFullScreen();
+    // True while a windowed size asked for is not yet what the X server shows.
+    bool awaitsWindowedSize() const { return windowedSize.has_value(); }
 
     enum Command { openId = wxID_HIGHEST + 1, saveId, editId, debugId };
 
@@ -33,10 +37,14 @@ private:
     void onAreaSize(wxSizeEvent& event);
     void onFrameSize(wxSizeEvent& event);
     void onCommand(wxCommandEvent& event);
+    void onIdle(wxIdleEvent& event);
+    void holdWindowedSize();
 
     Game& game;
     wxPanel* viewArea;
     GLPanel* glPanel;
     wxPanel* sidePanel = nullptr;
     wxBoxSizer* sizer;
+    std::optional<wxSize> windowedSize; // the client size asked for, until the server shows it
+    int windowedRequests = 0;           // times it was asked for since showWindowed
 };

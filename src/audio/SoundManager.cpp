@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "core/Entity.h"
 #include "core/Globals.h"
@@ -58,6 +59,7 @@ void SoundManager::initialize() {
     muted = false;
     footstepSurface = "Concrete";
     currentBGM.clear();
+    requestedBGM.clear();
     fadingIn = false;
     menuOnTop = false;
     audio.setMasterVolume(masterVolume);
@@ -128,11 +130,23 @@ void SoundManager::removeComponents(const std::string& entityName) {
     forgetFirstOwnedBy(soundComponents, entityName);
 }
 
+// The mailbox yields the newest message first; the music request and the footstep stop wait until the
+// whole delivery has been taken (see the class comment).
 void SoundManager::processMessages() {
     while (!mailbox.empty()) {
         Dispatch message = mailbox.take();
         handle(message);
     }
+    startRequestedMusic();
+    if (tickData().stateChanged) stopIfListed(footstepName());
+}
+
+void SoundManager::startRequestedMusic() {
+    if (requestedBGM.empty()) return;
+    if (requestedBGM != currentBGM) stopIfListed(currentBGM);
+    currentBGM = std::exchange(requestedBGM, {});
+    fadingIn = true;
+    startStream(currentBGM);
 }
 
 void SoundManager::handle(Dispatch& message) {
@@ -142,9 +156,8 @@ void SoundManager::handle(Dispatch& message) {
         std::string name = takeString(args);
         playSound(name, takeFloat(args));
     } else if (function == SoundMessages::playBGM) {
-        currentBGM = takeString(args);
-        fadingIn = true;
-        startStream(currentBGM);
+        // Taken newest first: the first request of a delivery is its newest.
+        if (requestedBGM.empty()) requestedBGM = takeString(args);
     } else if (function == SoundMessages::streamPlay) {
         startStream(takeString(args));
     } else if (function == SoundMessages::pause) {
@@ -207,6 +220,12 @@ void SoundManager::stopSound(const std::string& name) {
     if (!entry.channel.isPlaying()) return;
     entry.channel.stop();
     entry.channel.reset();
+}
+
+// The stops the sound system makes on its own leave the table as it is (no entry for a name never
+// loaded).
+void SoundManager::stopIfListed(const std::string& name) {
+    if (sounds.contains(name)) stopSound(name);
 }
 
 void SoundManager::setPaused(const std::string& name, bool paused) {
@@ -278,6 +297,11 @@ void SoundManager::loadList(const std::string& listName, bool streams) {
 
 std::string SoundManager::footstepName() const {
     return "footstep" + footstepSurface + ".ogg";
+}
+
+bool SoundManager::isMutedIn(const SystemManager& registry) {
+    const auto* sound = dynamic_cast<const SoundManager*>(registry.findSystem(SystemNames::soundManager));
+    return sound != nullptr && sound->muted;
 }
 
 const SoundEntry* SoundManager::find(const std::string& name) const {

@@ -21,7 +21,7 @@ inline constexpr const char* streamsFolder = "Assets/Streams/";
 // The messages the sound system takes, with their arguments in order.
 namespace SoundMessages {
 inline constexpr const char* soundPlay = "soundPlay";   // string name, float volume (0: the listed one)
-inline constexpr const char* playBGM = "playBGM";       // string name: start and fade in
+inline constexpr const char* playBGM = "playBGM";       // string name: replace the music, fade in
 inline constexpr const char* streamPlay = "streamPlay"; // string name
 inline constexpr const char* pause = "pause";           // string name, bool paused
 inline constexpr const char* mute = "mute";             // none: toggles the master mute
@@ -52,6 +52,12 @@ struct SoundEntry {
 // on named messages ("soundPlay", "playBGM", "streamPlay", "pause", "mute", "stop", "setVolume",
 // "release", "footstep", "changeStep"). It installs the global '.' and ',' listeners that raise and
 // lower the master volume, and plays at a third of the master volume while a menu is on top.
+//
+// Background music: one at a time. "playBGM" stops the music that plays (when it is another one) and
+// fades the new one in; it is carried out after every other message of the same delivery, so a "stop"
+// and a "playBGM" of one level change work in either order. Footsteps: every change of the state stack
+// stops the footstep loop, after the delivery's messages (which may still hold the last "footstep" of a
+// player that has just been paused or removed); a walking player starts it again in its next frame.
 class SoundManager : public ComponentManager {
 public:
     SoundManager();
@@ -85,6 +91,8 @@ public:
     float appliedMasterVolume() const;
 
     const SoundEntry* find(const std::string& name) const;
+    // Whether the registry's sound system has the master muted; false without a sound system.
+    static bool isMutedIn(const SystemManager& registry);
     AudioSystem& audioSystem() { return audio; }
 
     AudioSystem audio;
@@ -95,7 +103,8 @@ public:
     std::string currentBGM;
     bool fadingIn = false;
     std::string footstepSurface = "Concrete";
-    bool menuOnTop = false; // the latest state change put a menu on top (a level takes it off)
+    bool menuOnTop = false;   // the latest state change put a menu on top (a level takes it off)
+    std::string requestedBGM; // the newest "playBGM" of the delivery being taken, started after it
 
 private:
     void registerVolumeKey(int keyCode, void (SoundManager::*step)());
@@ -104,6 +113,8 @@ private:
     void applyMasterVolume();
     void fadeInStep();
     void followStateChange();
+    void startRequestedMusic();
+    void stopIfListed(const std::string& name);
     void runSoundComponents();
 
     // Alive as long as this manager: the key listeners, which the input system owns and may outlive

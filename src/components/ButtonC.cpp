@@ -64,12 +64,32 @@ std::shared_ptr<PhysicsC> ButtonC::awakeBody() const {
     return body && !body->isSleeping() ? body : nullptr;
 }
 
+// Read every frame, so a face follows a setting changed elsewhere too (a window command of another
+// button, the mute of the volume keys' sound system).
+bool ButtonC::settingOn() const {
+    switch (type) {
+    case ButtonTypes::windowSize:
+        return !globals().fullScreen && globals().viewWidth == param1 && globals().viewHeight == param2;
+    case ButtonTypes::fullScreen:
+        return globals().fullScreen;
+    case ButtonTypes::mute: {
+        auto entity = getOwner();
+        const SystemManager* registry = entity && entity->system ? entity->system : globals().system;
+        return registry != nullptr && SoundManager::isMutedIn(*registry);
+    }
+    default:
+        return false;
+    }
+}
+
 void ButtonC::showFace() const {
     auto entity = getOwner();
     auto sprite = entity ? entity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
     if (!sprite || sprite->quads.empty()) return;
     Quad& face = sprite->quads.front();
-    if (face.textures.size() >= 2) face.primarySlot = hovered ? 1 : 0;
+    if (face.textures.size() < 2) return;
+    const bool onFaces = face.textures.size() >= 4 && ButtonTypes::showsSetting(type);
+    face.primarySlot = (onFaces && settingOn() ? 2 : 0) + (hovered ? 1 : 0);
 }
 
 // Every command goes to the game's mailbox and takes effect at the end of the next tick; the sound

@@ -17,6 +17,11 @@ inline constexpr int fullScreen = 5; // "toggleFullScreen": on; again: windowed 
 inline constexpr int back = 6;       // "popState" (also leaves the pause state under a pause menu)
 inline constexpr int mainMenu = 7;   // "returnToMain"
 inline constexpr int mute = 8;       // "mute" to the sound system
+
+// The types whose button shows whether its setting is in force: that window size, full screen, mute.
+constexpr bool showsSetting(int type) {
+    return type == windowSize || type == fullScreen || type == mute;
+}
 } // namespace ButtonTypes
 
 // A clickable button of the menus: it is under the pointer while its body ("physicsC") touches the
@@ -26,15 +31,19 @@ inline constexpr int mute = 8;       // "mute" to the sound system
 // game's mailbox. Nothing happens while it or its body sleeps (the editor puts buttons to sleep, a
 // pause puts every body to sleep).
 //
-// Hover face: when the first quad of the entity's sprite holds two or more textures, the quad shows the
+// Faces: when the first quad of the entity's sprite holds two or more textures, the quad shows the
 // second one (primarySlot 1) while `hovered` and the first (primarySlot 0) otherwise; menu buttons carry
-// "<face>" and "<face>-hover" in that order. A sprite with a single texture is left as it is.
+// "<face>" and "<face>-hover" in that order. A button of a setting (showsSetting) whose quad holds four
+// textures shows the third and fourth ("<face>-on", "<face>-on-hover") while its setting is in force
+// (settingOn). A sprite with a single texture is left as it is.
 class ButtonC : public Component {
 public:
     static constexpr const char* hoverSound = "buttonOver.wav";
     static constexpr const char* clickSound = "buttonClick.wav";
     static constexpr const char* soundSender = "buttonC";
     static constexpr const char* commandSender = "ButtonC"; // of the game commands and "mute"
+    static constexpr const char* hoverFace = "-hover";      // texture name suffixes of the faces
+    static constexpr const char* onFace = "-on";
 
     void update() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
@@ -49,6 +58,11 @@ public:
     int param2 = 0;        // height in pixels for type 4
     std::string levelName; // the menu level file for type 2
     bool hovered = false;  // the pointer was over the button in the previous frame
+
+    // Whether the setting this button changes is in force now: windowed with a view of param1 x param2
+    // pixels (type 4), full screen (type 5), the sound system's master mute (type 8). False for the
+    // other types.
+    bool settingOn() const;
 
 private:
     std::shared_ptr<PhysicsC> awakeBody() const;

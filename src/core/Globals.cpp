@@ -19,5 +19,7 @@ void resetGlobals() {
     g.fullScreen = false;
     g.frameWidth = 1280;
     g.frameHeight = 840;
+    g.viewWidth = 1280;
+    g.viewHeight = 800;
     g.outbox.clear();
 }

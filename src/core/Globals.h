@@ -20,6 +20,9 @@ struct Globals {
     bool fullScreen = false;
     int frameWidth = 1280; // the remembered frame size
     int frameHeight = 840;
+    // The drawn 16:10 view, in pixels: the renderer's drawing size as the window last laid it out.
+    int viewWidth = 1280;
+    int viewHeight = 800;
     std::vector<std::unique_ptr<Dispatch>> outbox; // sent messages, in send order, until delivery
 };
 

@@ -136,7 +136,11 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
         debug.clear();
         return;
     }
-    if (!initialised) setUpGL();
+    if (!initialised) {
+        setUpGL();
+    } else if (resized) {
+        fitViewport();
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     bool pendingError = false;
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i)
@@ -207,21 +211,12 @@ void GraphicsManager::drawQuad(const QuadDraw& draw) {
     glPopMatrix();
 }
 
-// Everything is built again from nothing: after a resize the old programs, buffer and textures are
-// deleted first, so repeated resizes do not leak GL objects.
+// Everything is built from nothing: a second set-up (initialised cleared by hand) deletes the old
+// programs, buffer and textures first, so it does not leak GL objects.
 void GraphicsManager::setUpGL() {
     initialised = true;
     releaseGL();
-    screenWidth = screenSize->width;
-    screenHeight = static_cast<int>(screenWidth * 0.625);
-    screenSize->height = screenHeight;
-
-    const ViewGeometry view{screenWidth, screenHeight};
-    glViewport(0, 0, screenWidth, screenHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(view.projection().data());
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(Matrix4::lookAt(Point(0, 0, 0.2f), Point(0, 0, 0), Point(0, 1, 0, 0)).data());
+    fitViewport();
 
     glEnable(GL_POINT_SMOOTH);
     glEnable(GL_ALPHA_TEST);
@@ -250,6 +245,22 @@ void GraphicsManager::setUpGL() {
 
     loadAssets();
     glClearColor(0, 0, 0, 1);
+}
+
+// The drawing size becomes screenSize (width x width * 0.625): viewport and projection. Programs, the
+// quad buffer and the textures belong to the context, which a resize keeps, so they stay as they are.
+void GraphicsManager::fitViewport() {
+    resized = false;
+    screenWidth = screenSize->width;
+    screenHeight = static_cast<int>(screenWidth * 0.625);
+    screenSize->height = screenHeight;
+
+    const ViewGeometry view{screenWidth, screenHeight};
+    glViewport(0, 0, screenWidth, screenHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(view.projection().data());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(Matrix4::lookAt(Point(0, 0, 0.2f), Point(0, 0, 0), Point(0, 1, 0, 0)).data());
 }
 
 void GraphicsManager::releaseTextures() {
@@ -334,8 +345,9 @@ void GraphicsManager::drawLoadingScreen() {
 }
 
 // The drawing size follows the canvas: width x width * 0.625, the canvas itself is kept at that shape,
-// and the next frame sets everything up again for it. The size commands of the menus come through here
-// too, with the size they want.
+// and the next frame fits the viewport to it (a full set-up would reload every texture, which keeps
+// the game from drawing and from taking input for a second or more). The size commands of the menus
+// come through here too, with the size they want.
 void GraphicsManager::onSize(wxSizeEvent& event) {
     event.Skip();
     const int width = event.GetSize().GetWidth();
@@ -345,8 +357,10 @@ void GraphicsManager::onSize(wxSizeEvent& event) {
     if (width != screenSize->width || width != screenWidth) {
         screenSize->width = width;
         screenSize->height = static_cast<int>(width * 0.625);
-        initialised = false;
+        resized = true;
     }
+    globals().viewWidth = screenSize->width;
+    globals().viewHeight = screenSize->height;
     if (GetSize() != wxSize(width, height)) SetSize(wxSize(width, height));
 }
 

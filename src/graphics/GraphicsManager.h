@@ -14,8 +14,9 @@ struct AssetEntry;
 // queued debug shapes. It takes "switchDebugDraw" and "toggleDebugDraw". Key and mouse events go on to
 // the parent window, where the game's input is captured.
 //
-// GL is touched only once the canvas is on screen: set-up runs in the first frame and again after every
-// resize, which adopts the canvas's new size as the drawing size (width x width * 0.625).
+// GL is touched only once the canvas is on screen: set-up runs in the first frame; after a resize the
+// next frame adopts the canvas's new size as the drawing size (width x width * 0.625), viewport and
+// projection, and draws at once with everything it has loaded.
 class GraphicsManager : public wxGLCanvas, public VisualManager {
 public:
     explicit GraphicsManager(wxWindow* parent);
@@ -26,9 +27,10 @@ public:
     void update() override;
     void drawFrame(const TickData& inputs);
 
-    // False at construction and after every resize; the next frame then sets everything up again. The
-    // window-size commands clear it too.
+    // False at construction; the next frame then sets everything up (clearing it by hand does so again).
     bool initialised = false;
+    // Set by a resize to a new drawing size; the next frame fits the viewport and projection to it.
+    bool resized = false;
 
 protected:
     // The last step of a drawn frame and of each loading screen. Tests read the back buffer here.
@@ -39,6 +41,7 @@ protected:
 private:
     bool makeCurrent();
     void setUpGL();
+    void fitViewport();
     void releaseGL();
     void releaseTextures();
     void loadShaders();

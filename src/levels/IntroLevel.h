@@ -8,8 +8,5 @@ public:
     static constexpr const char* file = LevelFiles::intro;
     static constexpr const char* musicSender = "ButtonC";
 
-    IntroLevel() : ScriptedLevel(Chain::intro) {}
-
-protected:
-    const char* musicSenderName() const override { return musicSender; }
+    IntroLevel() : ScriptedLevel(Chain::intro, musicSender) {}
 };

@@ -1,5 +1,7 @@
 #include "levels/Level.h"
 
+#include "audio/SoundManager.h"
+#include "core/Dispatch.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
 
@@ -13,8 +15,17 @@ void Level::wakeEditorComponents() {
     system->wakeType(modeChangeReason, ComponentTypes::editor);
 }
 
+void Level::sendMusic(const char* function) const {
+    if (music.empty()) return;
+    Dispatch message(function, musicSender);
+    message.addString(music);
+    message.addTarget(SystemNames::soundManager);
+    message.send();
+}
+
 void Level::enter() {
     sleepEditorComponents();
+    sendMusic(SoundMessages::playBGM);
     if (!steps.empty()) steps.front()->start();
 }
 
@@ -45,6 +56,9 @@ void Level::uncovered() {
     system->readSnapshot(restored);
 }
 
+// The next level's "playBGM" goes out after this "stop" when a level replaces this one; the sound
+// system carries out a delivery's stops before it starts music, so the same music simply starts over.
 void Level::exit() {
     wakeEditorComponents();
+    sendMusic(SoundMessages::stop);
 }

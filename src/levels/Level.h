@@ -1,15 +1,26 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "levels/LevelState.h"
 #include "states/SystemState.h"
 
 // A playable level: its file's entities are the level. While it is played the editor's components
 // sleep; around a pause or an edit its entities are kept in the snapshot and restored from it.
+//
+// A level with music owns it for as long as the level is on the stack: entering sends "playBGM" and
+// leaving the stack (back to the main menu, or replaced by the next level) sends "stop". A pause or the
+// editor only covers the level, so its music goes on (the sound system plays at a third of the volume
+// while a menu is on top).
 class Level : public SystemState {
 public:
-    explicit Level(std::string levelFile) : SystemState(StateKind::level, std::move(levelFile)) {}
+    static constexpr const char* defaultMusicSender = "Levels";
+
+    explicit Level(std::string levelFile, std::string music = "",
+                   std::string musicSender = defaultMusicSender)
+        : SystemState(StateKind::level, std::move(levelFile)), music(std::move(music)),
+          musicSender(std::move(musicSender)) {}
 
     void enter() override;
     void update() override;
@@ -18,8 +29,13 @@ public:
     void exit() override;
 
     std::deque<std::unique_ptr<LevelState>> steps; // the front is the current step
+    const std::string music;                       // a stream of "streams.txt"; empty: no music
+    const std::string musicSender;
 
 protected:
     void sleepEditorComponents();
     void wakeEditorComponents();
+
+private:
+    void sendMusic(const char* function) const;
 };

@@ -19,8 +19,6 @@ void sendOne(const char* function, const char* from, const char* text, const cha
 
 void ScriptedLevel::enter() {
     Level::enter();
-    if (*link.music != '\0')
-        sendOne(SoundMessages::playBGM, musicSenderName(), link.music, SystemNames::soundManager);
     if (*link.footsteps != '\0')
         sendOne(SoundMessages::changeStep, sender, link.footsteps, SystemNames::soundManager);
 }
@@ -32,7 +30,6 @@ void ScriptedLevel::update() {
     if (!exitOpen()) return;
     leaving = true;
     sendOne(GameCommands::openLevel, sender, link.next, GameCommands::mailbox);
-    if (*link.music != '\0') sendOne(SoundMessages::stop, sender, link.music, SystemNames::soundManager);
 }
 
 // A door without a swinging door component never lets the level advance.

@@ -3,6 +3,7 @@
 #include "core/Names.h"
 #include "core/SystemManager.h"
 #include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
 
 namespace {
 // The editor's camera passes through everything while the level is edited.
@@ -10,6 +11,11 @@ void makeCameraGhost(SystemManager& system) {
     auto camera = system.findEntity(WellKnown::camera);
     if (!camera) return;
     if (auto body = camera->getComponent<PhysicsC>(ComponentTypes::physics)) body->ghost = true;
+}
+
+std::shared_ptr<TransformC> cameraTransform(const SystemManager& system) {
+    auto camera = system.findEntity(WellKnown::camera);
+    return camera ? camera->getComponent<TransformC>(ComponentTypes::transform) : nullptr;
 }
 } // namespace
 
@@ -31,6 +37,19 @@ void EditState::enter() {
 
 void EditState::update() {
     holdModes();
+}
+
+// The pause leaves the camera over the player, close up, as a level wants it; the editor's camera is
+// wherever the level maker moved it.
+void EditState::covered() {
+    auto camera = cameraTransform(*system);
+    coveredView = camera ? std::optional<Point>(camera->position) : std::nullopt;
+}
+
+void EditState::uncovered() {
+    auto camera = cameraTransform(*system);
+    if (camera && coveredView) camera->setPosition(*coveredView);
+    coveredView.reset();
 }
 
 // The world as edited becomes the level's snapshot, which the level restores when it is uncovered.

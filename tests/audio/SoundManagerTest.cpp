@@ -397,6 +397,72 @@ TEST_F(SoundWorld, FootstepsFollowTheSurface) {
     EXPECT_EQ(sound->audioSystem().playingChannelCount(), 1);
 }
 
+// A change of the state stack stops the footstep loop after the delivery's messages: a "footstep" that
+// a player sent just before it was paused arrives in the same delivery and must not keep the loop going.
+TEST_F(SoundWorld, EveryStateChangeStopsTheFootstepsAfterTheDeliverysMessages) {
+    startSound();
+    auto footstep = [&] { send(SoundMessages::footstep, [](Dispatch& m) { m.addBool(true); }); };
+    footstep();
+    frame();
+    ASSERT_TRUE(entry("footstepConcrete.ogg").channel.isPlaying());
+    footstep();
+    game->pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
+    frame();
+    EXPECT_FALSE(entry("footstepConcrete.ogg").channel.isPlaying());
+    frame();
+    EXPECT_FALSE(entry("footstepConcrete.ogg").channel.isPlaying()) << "nothing starts it again";
+    footstep();
+    frame();
+    EXPECT_TRUE(entry("footstepConcrete.ogg").channel.isPlaying()) << "a walking player starts it again";
+}
+
+// One delivery's "stop" and "playBGM", in the order they were sent (a level leaving the stack sends its
+// "stop", the level after it its "playBGM"), with music.wav playing as the background music before.
+struct MusicCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> sent; // function, name
+    bool musicPlays, loudPlays;
+};
+void PrintTo(const MusicCase& row, std::ostream* out) {
+    *out << row.what;
+}
+
+class MusicChangeTable : public SoundWorld, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(MusicChangeTable, StopsAreCarriedOutBeforeTheMusicStarts) {
+    startSound();
+    sendName(SoundMessages::playBGM, "music.wav");
+    frame();
+    ASSERT_TRUE(entry("music.wav").channel.isPlaying());
+    const MusicCase& row = GetParam();
+    SCOPED_TRACE(row.what);
+    for (const auto& [function, name] : row.sent)
+        sendName(function, name);
+    frame();
+    EXPECT_EQ(entry("music.wav").channel.isPlaying(), row.musicPlays);
+    EXPECT_EQ(entry("loud.wav").channel.isPlaying(), row.loudPlays);
+    EXPECT_EQ(sound->audioSystem().playingChannelCount(), (row.musicPlays ? 1 : 0) + (row.loudPlays ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, MusicChangeTable,
+    ::testing::Values(
+        MusicCase{"another music replaces it", {{SoundMessages::playBGM, "loud.wav"}}, false, true},
+        MusicCase{"a level followed by another",
+                  {{SoundMessages::stop, "music.wav"}, {SoundMessages::playBGM, "loud.wav"}},
+                  false,
+                  true},
+        MusicCase{"the next level's music, then the old one's stop",
+                  {{SoundMessages::playBGM, "loud.wav"}, {SoundMessages::stop, "music.wav"}},
+                  false,
+                  true},
+        MusicCase{"a level followed by itself starts its music over",
+                  {{SoundMessages::stop, "music.wav"}, {SoundMessages::playBGM, "music.wav"}},
+                  true,
+                  false},
+        MusicCase{"back to the main menu", {{SoundMessages::stop, "music.wav"}}, false, false}),
+    [](const auto& info) { return "Row" + std::to_string(info.index); });
+
 // Counts its turns, to show the sound system runs its components.
 class CountingSoundC : public SoundC {
 public:

@@ -22,6 +22,10 @@
 #include "core/SystemManager.h"
 #include "graphics/SpriteC.h"
 #include "levels/LevelChain.h"
+#include "levels/LevelFiles.h"
+#include "physics/BoundingBox.h"
+#include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
 
 namespace {
 std::string readAll(const std::filesystem::path& path) {
@@ -205,4 +209,69 @@ TEST_F(ShippedLevels, EveryTextureAndSoundTheGameNamesIsListed) {
         EXPECT_TRUE(textures.count(texture)) << "no picture " << texture;
     for (const std::string& sound : wantedSounds)
         EXPECT_TRUE(sounds.count(sound)) << "no sound " << sound;
+}
+
+namespace {
+// A menu button's body on the screen plane: x and y extents, world units.
+struct ButtonArea {
+    std::string name;
+    int type;
+    float left, right, bottom, top;
+    bool overlaps(const ButtonArea& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+} // namespace
+
+// A click that leaves a menu, repeated quickly, lands on the screen that comes next at the same place:
+// there it must never find a button that ends the game. Each row: a menu, and a menu its buttons lead to.
+TEST_F(ShippedLevels, NoQuitButtonSitsWhereAButtonOfTheScreenBeforeItWas) {
+    auto buttonsOf = [this](const char* file) {
+        std::vector<ButtonArea> areas;
+        EXPECT_TRUE(world.loadLevel(file)) << file;
+        for (const auto& [name, entity] : world.allEntities()) {
+            auto button = entity->getComponent<ButtonC>(ComponentTypes::button);
+            auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics);
+            auto transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+            if (!button || !body || !transform) continue;
+            for (const auto& model : body->models) {
+                const auto* box = dynamic_cast<const BoundingBox*>(model.get());
+                if (!box) continue;
+                const Point centre = transform->position + box->position;
+                areas.push_back({name, button->type, centre.x - box->width / 2, centre.x + box->width / 2,
+                                 centre.y - box->height / 2, centre.y + box->height / 2});
+            }
+        }
+        world.unloadLevel(file);
+        return areas;
+    };
+    struct Step {
+        const char* from;
+        int leadingType; // of the buttons of `from` that lead to `to`
+        const char* to;
+    };
+    const Step steps[] = {
+        {LevelFiles::optionsMenu, ButtonTypes::back, LevelFiles::mainMenu},
+        {LevelFiles::optionsMenu, ButtonTypes::back, LevelFiles::pauseMenu},
+        {LevelFiles::pauseMenu, ButtonTypes::mainMenu, LevelFiles::mainMenu},
+        {LevelFiles::mainMenu, ButtonTypes::openMenu, LevelFiles::optionsMenu},
+        {LevelFiles::pauseMenu, ButtonTypes::openMenu, LevelFiles::optionsMenu},
+    };
+    int quits = 0, leading = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.from) + " then " + step.to);
+        const auto before = buttonsOf(step.from);
+        const auto next = buttonsOf(step.to);
+        for (const ButtonArea& clicked : before) {
+            if (clicked.type != step.leadingType) continue;
+            ++leading;
+            for (const ButtonArea& quit : next) {
+                if (quit.type != ButtonTypes::exit) continue;
+                ++quits;
+                EXPECT_FALSE(quit.overlaps(clicked)) << quit.name << " lies under " << clicked.name;
+            }
+        }
+    }
+    EXPECT_EQ(leading, 5);
+    EXPECT_EQ(quits, 3) << "the main menu's Quit behind Back and Main menu, the pause menu's behind Back";
 }

@@ -33,8 +33,9 @@ int buttonY(float worldY) {
 // The menus' button columns (as the level generator lays them out).
 const int newGameY = buttonY(0.05f), optionsY = buttonY(0.05f - 0.62f), quitY = buttonY(0.05f - 1.24f);
 const int resumeY = buttonY(0.28f), mainMenuY = buttonY(0.28f - 0.9f);
-const int size1280Y = buttonY(0.47f), size1024Y = buttonY(0.47f - 0.39f),
-          fullScreenY = buttonY(0.47f - 0.78f), backY = buttonY(0.47f - 1.56f);
+const int size1280Y = buttonY(0.39f), size1024Y = buttonY(0.39f - 0.45f), fullScreenY = buttonY(0.39f - 0.9f);
+// Back stands apart, in the lower left corner of the options.
+const int backX = 640 + static_cast<int>(-1.75f * 256.0f), backY = buttonY(-1.3f);
 
 class Menus : public ::testing::Test {
 protected:
@@ -131,7 +132,7 @@ TEST_F(Menus, OptionsChangeTheWindowSizeAndFullScreenTwiceReturnsTo1280x800) {
     press(640, fullScreenY + 92);
     EXPECT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 0, 1280, 800}, 15s, "options-6-windowed"));
 
-    press(640, backY - 20);
+    press(backX, backY - 20);
     EXPECT_TRUE(expectScreen("main-menu-bg", ViewPlace{0, 0, 1280, 800}, 15s, "options-7-back"));
 }
 

@@ -83,15 +83,18 @@ TEST_F(LevelChain, EveryScriptedLevelIsRegisteredByItsFile) {
     EXPECT_EQ(dynamic_cast<ScriptedLevel*>(game->makeLevel(LevelFiles::credits).get()), nullptr);
 }
 
-TEST_F(LevelChain, OpeningTheIntrosDoorStopsItsMusicBeforeTheHallsStarts) {
+TEST_F(LevelChain, OpeningTheIntrosDoorStopsItsMusicAndStartsTheHalls) {
     playFrom(Chain::intro);
     EXPECT_EQ(soundTaken(), std::vector<std::string>{"playBGM outdoors.ogg"});
     openDoor(Chain::intro.exitDoor);
     game->tick(); // the level sees the door open: the game opens the next level at the end of this tick
     ASSERT_NE(dynamic_cast<FadingIntroLevel*>(game->topState()), nullptr);
-    EXPECT_EQ(soundTaken(), std::vector<std::string>{"stop outdoors.ogg"});
-    game->tick(); // the hall's enter sent its music and footsteps during the previous tick
-    EXPECT_EQ(soundTaken(), (std::vector<std::string>{"changeStep Concrete", "playBGM lantern.ogg"}));
+    EXPECT_TRUE(soundTaken().empty());
+    // The intro's stop as it left and the hall's music and footsteps as it entered arrive in one delivery
+    // (taken newest first); the sound system carries out the stop before it starts the music.
+    game->tick();
+    EXPECT_EQ(soundTaken(),
+              (std::vector<std::string>{"changeStep Concrete", "playBGM lantern.ogg", "stop outdoors.ogg"}));
     EXPECT_EQ(game->stateCount(), 1u);
 }
 

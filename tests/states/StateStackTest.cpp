@@ -1,9 +1,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/Names.h"
 #include "levels/IntroLevel.h"
 #include "levels/Level.h"
 #include "levels/LevelFiles.h"
+#include "scene/TransformC.h"
 #include "states/EditState.h"
 #include "states/MenuState.h"
 #include "states/PauseState.h"
@@ -316,6 +318,35 @@ TEST_F(TestGame, PausingAndUnpausingRestoresTheLevelAsItWas) {
     EXPECT_EQ(probe("rock")->getSleepReason(), "time");
     EXPECT_FALSE(probe("thecamera")->isSleeping());
     EXPECT_FALSE(probe("thePlayer")->isSleeping());
+}
+
+// The pause puts the camera over the player at depth 0.1, close up, as it leaves; the editor, which has
+// the level's player in the world, keeps the view that the level maker had.
+TEST_F(TestGame, PausingAndResumingInTheEditorKeepsTheEditorsView) {
+    registerType<TransformC>(ComponentTypes::transform, SystemNames::componentManager);
+    addTemplate("placedE", "transformC");
+    auto place = [this](const char* name, const char* level, Point where) {
+        auto entity = world().spawnEntity("placedE", name, level);
+        entity->getComponent<TransformC>(ComponentTypes::transform)->position = where;
+        return entity->getComponent<TransformC>(ComponentTypes::transform);
+    };
+    game->pushState(std::make_unique<Level>("room.lvl"));
+    place(WellKnown::player, "room.lvl", Point(1.5f, 0.25f, 0.0f));
+    auto camera = place(WellKnown::camera, LevelFiles::config, Point(1.5f, 0.75f, 2.0f));
+    game->toggleEditing();
+    ASSERT_TRUE(world().findEntity(WellKnown::player));
+    const Point editorView(7.0f, -1.0f, 4.0f);
+    camera->position = editorView;
+
+    for (int round = 0; round < 2; ++round) {
+        send(GameCommands::pause);
+        game->tick();
+        ASSERT_EQ(game->thisTick.topStateKind, StateKind::menu);
+        send(GameCommands::pause);
+        game->tick();
+        ASSERT_EQ(game->thisTick.topStateKind, StateKind::edit);
+        EXPECT_EQ(camera->position, editorView) << "round " << round;
+    }
 }
 
 TEST_F(TestGame, OpenLevelReplacesTheLevelAndKeepsEditing) {

@@ -350,7 +350,53 @@ void drawPauseMenu(cairo_t* cr, int) {
     heading(cr, "Paused", 215, 84, 50);
 }
 
-void drawButton(cairo_t* cr, const char* label, bool hover) {
+// How a settings button shows its setting: a check box (full screen, mute) or, for one choice out of
+// several (the window sizes), a round radio mark. Plain buttons show neither.
+enum class Mark { none, check, radio };
+
+constexpr double markX = 74; // centre of the mark, left of the label
+constexpr double markRadius = 17;
+
+// Off: an empty outline. On: filled with lit brass, with a dark tick or a dark centre dot, so that the
+// state reads at a glance on the normal and on the hover face.
+void drawMark(cairo_t* cr, Mark mark, bool on, double centreY, Rgba border) {
+    const Rgba lit = hex(0xffd67a);
+    const Rgba dark = hex(0x0a0e1a);
+    if (mark == Mark::check)
+        roundedRect(cr, markX - markRadius, centreY - markRadius, 2 * markRadius, 2 * markRadius, 6);
+    else
+        cairo_arc(cr, markX, centreY, markRadius, 0, 2 * M_PI);
+    if (on) {
+        glow(cr, markX, centreY, markRadius * 2.2, hex(0xffc850, 0.35));
+        if (mark == Mark::check)
+            roundedRect(cr, markX - markRadius, centreY - markRadius, 2 * markRadius, 2 * markRadius, 6);
+        else
+            cairo_arc(cr, markX, centreY, markRadius, 0, 2 * M_PI);
+        fillAndStroke(cr, lit, border, 3);
+    } else {
+        setSource(cr, hex(0x0a0e1a, 0.55));
+        cairo_fill_preserve(cr);
+        setSource(cr, border);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        return;
+    }
+    setSource(cr, dark);
+    if (mark == Mark::check) {
+        cairo_move_to(cr, markX - 9, centreY + 1);
+        cairo_line_to(cr, markX - 2, centreY + 8);
+        cairo_line_to(cr, markX + 10, centreY - 8);
+        cairo_set_line_width(cr, 5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_arc(cr, markX, centreY, markRadius * 0.45, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+void drawButton(cairo_t* cr, const char* label, bool hover, Mark mark, bool on) {
     const double x = 14, y = 16, w = buttonWidth - 28, h = buttonHeight - 32, r = 24;
     const Rgba border = hover ? hex(0xffd67a) : hex(0xa9854a);
     if (hover) {
@@ -382,7 +428,13 @@ void drawButton(cairo_t* cr, const char* label, bool hover) {
     roundedRect(cr, x + 10, y + 6, w - 20, h * 0.38, r - 8);
     setSource(cr, hex(0xffffff, hover ? 0.14 : 0.06));
     cairo_fill(cr);
-    drawText(cr, label, buttonWidth / 2.0, y + h / 2 + 15,
+    // With a mark the label is centred in the room right of it.
+    double labelX = buttonWidth / 2.0;
+    if (mark != Mark::none) {
+        drawMark(cr, mark, on, y + h / 2, border);
+        labelX = (markX + markRadius + x + w) / 2.0;
+    }
+    drawText(cr, label, labelX, y + h / 2 + 15,
              {.face = Face::SerifBold,
               .size = 42,
               .tracking = 1,
@@ -396,16 +448,17 @@ void drawButton(cairo_t* cr, const char* label, bool hover) {
 struct ButtonLabel {
     const char* name;
     const char* label;
+    Mark mark = Mark::none; // with a mark the button also gets "-on" faces
 };
 
 const ButtonLabel buttonLabels[] = {
     {"button-new-game", "New game"},
     {"button-options", "Options"},
     {"button-quit", "Quit"},
-    {"button-size-1280", "1280 x 800"},
-    {"button-size-1024", "1024 x 640"},
-    {"button-full-screen", "Full screen"},
-    {"button-mute", "Mute"},
+    {"button-size-1280", "1280 x 800", Mark::radio},
+    {"button-size-1024", "1024 x 640", Mark::radio},
+    {"button-full-screen", "Full screen", Mark::check},
+    {"button-mute", "Mute", Mark::check},
     {"button-back", "Back"},
     {"button-resume", "Resume"},
     {"button-main-menu", "Main menu"},
@@ -421,12 +474,18 @@ std::vector<ArtImage> menuImages() {
         still("options-menu-bg", screenWidth, screenHeight, drawOptionsMenu),
         still("pause-menu-bg", screenWidth, screenHeight, drawPauseMenu),
     };
+    // Faces: "<name>", "<name>-hover", and for a marked button "<name>-on", "<name>-on-hover".
     for (const ButtonLabel& b : buttonLabels) {
-        const char* label = b.label;
-        images.push_back(still(b.name, buttonWidth, buttonHeight,
-                               [label](cairo_t* cr, int) { drawButton(cr, label, false); }));
-        images.push_back(still(std::string(b.name) + "-hover", buttonWidth, buttonHeight,
-                               [label](cairo_t* cr, int) { drawButton(cr, label, true); }));
+        for (bool on : {false, true}) {
+            if (on && b.mark == Mark::none) continue;
+            const std::string name = std::string(b.name) + (on ? "-on" : "");
+            for (bool hover : {false, true}) {
+                const char* label = b.label;
+                const Mark mark = b.mark;
+                images.push_back(still(name + (hover ? "-hover" : ""), buttonWidth, buttonHeight,
+                                       [=](cairo_t* cr, int) { drawButton(cr, label, hover, mark, on); }));
+            }
+        }
     }
     return images;
 }

@@ -35,25 +35,38 @@ struct ButtonColumn {
 
 constexpr float buttonZ = 0.01f;
 
+// The faces in the order ButtonC expects them: "<face>", "<face>-hover", and for a button of a setting
+// "<face>-on", "<face>-on-hover".
+void addFaces(Quad& quad, const std::string& face, int type) {
+    quad.textures.push_back(TextureData{0.0, 0, face + ButtonC::hoverFace});
+    if (ButtonTypes::showsSetting(type)) {
+        quad.textures.push_back(TextureData{0.0, 0, face + ButtonC::onFace});
+        quad.textures.push_back(TextureData{0.0, 0, face + ButtonC::onFace + ButtonC::hoverFace});
+    }
+    quad.deriveSecondarySlot();
+}
+
+void addButton(LevelBuilder& level, const ButtonRow& row, Point at, float size) {
+    auto button = level.addPicture("buttonE", row.name, row.face, at, size);
+    addFaces(LevelBuilder::sprite(*button).quads.front(), row.face, row.type);
+
+    auto body = button->getComponent<PhysicsC>(ComponentTypes::physics);
+    auto buttonC = button->getComponent<ButtonC>(ComponentTypes::button);
+    if (!body || !buttonC) throw std::runtime_error("button " + std::string(row.name) + " is incomplete");
+    auto* box = static_cast<BoundingBox*>(body->addModelOfKind(ModelKinds::box));
+    box->width = 2.0f * size;
+    box->height = 0.5f * size;
+    box->depth = 0.05f;
+    buttonC->type = row.type;
+    buttonC->levelName = row.levelName;
+    buttonC->param1 = row.param1;
+    buttonC->param2 = row.param2;
+}
+
 void addButtons(LevelBuilder& level, const ButtonColumn& column, std::initializer_list<ButtonRow> buttons) {
     float y = column.firstY;
     for (const auto& row : buttons) {
-        auto button = level.addPicture("buttonE", row.name, row.face, Point(0, y, buttonZ), column.size);
-        Quad& face = LevelBuilder::sprite(*button).quads.front();
-        face.textures.push_back(TextureData{0.0, 0, std::string(row.face) + "-hover"});
-        face.deriveSecondarySlot();
-
-        auto body = button->getComponent<PhysicsC>(ComponentTypes::physics);
-        auto buttonC = button->getComponent<ButtonC>(ComponentTypes::button);
-        if (!body || !buttonC) throw std::runtime_error("button " + std::string(row.name) + " is incomplete");
-        auto* box = static_cast<BoundingBox*>(body->addModelOfKind(ModelKinds::box));
-        box->width = 2.0f * column.size;
-        box->height = 0.5f * column.size;
-        box->depth = 0.05f;
-        buttonC->type = row.type;
-        buttonC->levelName = row.levelName;
-        buttonC->param1 = row.param1;
-        buttonC->param2 = row.param2;
+        addButton(level, row, Point(0, y, buttonZ), column.size);
         y -= column.step;
     }
 }
@@ -105,16 +118,19 @@ bool writePauseMenu(SystemManager& world) {
     return level.save();
 }
 
-// Reached from the main menu and from the pause menu; Back returns to whichever opened it.
+// Reached from the main menu and from the pause menu; Back returns to whichever opened it. The settings
+// stand in the panel, each showing whether it is in force. Back stands apart in the lower left corner,
+// where neither menu below has a button: a quick second click after Back lands on the menu's empty
+// background, never on its Quit (both menus keep Quit low in their middle column).
 bool writeOptionsMenu(SystemManager& world) {
     LevelBuilder level(world, LevelFiles::optionsMenu);
     level.addScreenCamera();
     level.addPicture("staticE", "optionsBackground", "options-menu-bg", Point(0, 0, 0));
-    addButtons(level, {0.47f, 0.39f, 0.7f},
+    addButtons(level, {0.39f, 0.45f, 0.7f},
                {{"size1280Button", "button-size-1280", ButtonTypes::windowSize, "", 1280, 800},
                 {"size1024Button", "button-size-1024", ButtonTypes::windowSize, "", 1024, 640},
                 {"fullScreenButton", "button-full-screen", ButtonTypes::fullScreen},
-                {"muteButton", "button-mute", ButtonTypes::mute},
-                {"backButton", "button-back", ButtonTypes::back}});
+                {"muteButton", "button-mute", ButtonTypes::mute}});
+    addButton(level, {"backButton", "button-back", ButtonTypes::back}, Point(-1.75f, -1.3f, buttonZ), 0.55f);
     return level.save();
 }

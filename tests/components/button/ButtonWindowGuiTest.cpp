@@ -1,6 +1,9 @@
 // The window commands of the buttons on a real game window (GameFrame with its view and renderer) under
-// a private X server with software GL, and the button's editor page by type. Run through tests/gui/
-// with-xvfb on a 1600 x 1200 screen; waiting is for a condition, bounded, while the toolkit runs.
+// a private X server with software GL, without a window manager and with a scripted one that leaves
+// full screen the way desktop window managers may; and the button's editor page by type. Run through
+// tests/gui/with-xvfb on a 1600 x 1200 screen; waiting is for a condition, bounded, while the toolkit
+// runs. What the window shows is checked against the X server itself, since the toolkit reports a
+// requested size before the server has it.
 #include <GL/glew.h>
 
 #include <chrono>
@@ -23,6 +26,7 @@
 #include <wx/textctrl.h>
 #include <wx/treebook.h>
 
+#include "ScriptedWindowManager.h"
 #include "states/SystemState.h"
 #include "support/ToolkitTestRun.h"
 
@@ -39,10 +43,14 @@
 
 namespace {
 
+// The window manager of the running case, if it has one; it takes its requests while the toolkit runs.
+ScriptedWindowManager* windowManager = nullptr;
+
 bool waitFor(const std::function<bool()>& condition,
              std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
+        if (windowManager != nullptr) windowManager->pump();
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->DispatchTimeout(5);
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
@@ -50,6 +58,8 @@ bool waitFor(const std::function<bool()>& condition,
         if (std::chrono::steady_clock::now() >= deadline) return false;
     }
 }
+
+constexpr const char* frameTitle = "Ombrisle";
 
 std::string describe(const wxRect& r) {
     return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
@@ -87,6 +97,7 @@ protected:
     // What a player sees: the client area, where the view sits in it, the canvas and the renderer's
     // drawing size; then one frame is drawn and the viewport it set up is read back.
     struct Seen {
+        wxSize server; // the top-level window on the X server: what is really shown
         wxSize client;
         wxRect view;
         wxSize canvas;
@@ -95,6 +106,8 @@ protected:
     };
     Seen look() {
         Seen seen;
+        const WindowSize onServer = serverWindowSize(frameTitle);
+        seen.server = wxSize(onServer.width, onServer.height);
         seen.client = frame->GetClientSize();
         seen.view = frame->view()->GetRect();
         seen.canvas = canvas()->GetSize();
@@ -108,22 +121,38 @@ protected:
         return wxSize(viewport[2], viewport[3]);
     }
 
-    // Waits until the client area is client and the view (and with it canvas and renderer) is view.
+    // Waits until the window on the server and the client area are client and the view (and with it
+    // canvas and renderer) is view, and the frame waits for nothing more from the server; then it must
+    // stay so while the toolkit and the window manager take whatever is still queued.
     void expectWindow(const wxSize& client, const wxRect& view) {
-        const bool settled = waitFor([&] {
+        auto holds = [&] {
             const Seen seen = look();
-            return seen.client == client && seen.view == view && seen.canvas == view.GetSize() &&
-                   seen.screenSize == view.GetSize();
-        });
+            return seen.server == client && seen.client == client && seen.view == view &&
+                   seen.canvas == view.GetSize() && seen.screenSize == view.GetSize();
+        };
+        const bool settled = waitFor([&] { return holds() && !frame->awaitsWindowedSize(); });
+        waitFor([] { return !wxTheApp->Pending(); }, std::chrono::milliseconds(500));
         const Seen seen = look();
-        EXPECT_TRUE(settled) << "client " << seen.client.x << "x" << seen.client.y << ", view "
-                             << describe(seen.view) << ", canvas " << seen.canvas.x << "x" << seen.canvas.y
-                             << ", renderer " << seen.screenSize.x << "x" << seen.screenSize.y
-                             << "; wanted client " << client.x << "x" << client.y << ", view "
-                             << describe(view);
+        EXPECT_TRUE(settled && holds())
+            << "server " << seen.server.x << "x" << seen.server.y << ", client " << seen.client.x << "x"
+            << seen.client.y << ", view " << describe(seen.view) << ", canvas " << seen.canvas.x << "x"
+            << seen.canvas.y << ", renderer " << seen.screenSize.x << "x" << seen.screenSize.y
+            << "; wanted client " << client.x << "x" << client.y << ", view " << describe(view);
         EXPECT_EQ(drawnViewport(), view.GetSize()) << "the drawn view";
         EXPECT_EQ(canvas()->screenWidth, view.width);
         EXPECT_EQ(canvas()->screenHeight, view.height);
+        EXPECT_EQ(wxSize(globals().viewWidth, globals().viewHeight), view.GetSize()) << "the published view";
+    }
+
+    // Full screen on, then off again, from a window of client area `from`.
+    void fullScreenAndBack(const wxSize& from) {
+        game->setWindowedSize(from.x, from.y);
+        expectWindow(from, wxRect(wxPoint(0, 0), from));
+        game->toggleFullScreen();
+        ASSERT_TRUE(waitFor([this] { return frame->IsFullScreen() && look().server.x >= displaySize().x; }))
+            << "the window did not go full screen";
+        game->toggleFullScreen();
+        EXPECT_FALSE(globals().fullScreen);
     }
 
     std::filesystem::path previousDir;
@@ -173,6 +202,52 @@ TEST_F(GameWindowTest, AWindowSizeLeavesFullScreen) {
     EXPECT_FALSE(frame->IsFullScreen());
     EXPECT_FALSE(globals().fullScreen);
 }
+
+// The same window under a window manager with the habits of the row, which is in place before the
+// window opens.
+class ManagedWindowTest : public GameWindowTest,
+                          public ::testing::WithParamInterface<ScriptedWindowManager::Habits> {
+protected:
+    void SetUp() override {
+        manager = std::make_unique<ScriptedWindowManager>(GetParam());
+        ASSERT_TRUE(manager->running()) << "another window manager holds the screen";
+        windowManager = manager.get();
+        GameWindowTest::SetUp();
+    }
+    void TearDown() override {
+        GameWindowTest::TearDown();
+        windowManager = nullptr;
+        manager.reset();
+    }
+    std::unique_ptr<ScriptedWindowManager> manager;
+};
+
+// Leaving full screen always ends in the 1280 x 800 window the game asks for, on the server as in the
+// toolkit, with the view and the renderer sized to it and drawn: also when the window manager leaves
+// full screen only after it has refused the size the game would ask for at once, and then restores the
+// size from before full screen or keeps the full-screen size.
+TEST_P(ManagedWindowTest, LeavingFullScreenEndsIn1280x800) {
+    const int refusedBefore = manager->refusedRequests();
+    fullScreenAndBack(wxSize(1024, 640));
+    if (GetParam().leavesLate) {
+        // A game that asks for its size before the window manager has left full screen has asked by now.
+        waitFor([&] { return manager->refusedRequests() > refusedBefore; }, std::chrono::milliseconds(1000));
+        ASSERT_TRUE(manager->leavePending());
+        manager->leaveFullScreenNow();
+    }
+    expectWindow(wxSize(1280, 800), wxRect(0, 0, 1280, 800));
+    EXPECT_FALSE(frame->IsFullScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ManagedWindowTest,
+                         ::testing::Values(ScriptedWindowManager::Habits{false, true},
+                                           ScriptedWindowManager::Habits{true, true},
+                                           ScriptedWindowManager::Habits{true, false}),
+                         [](const auto& info) {
+                             const auto& habits = info.param;
+                             return std::string(habits.leavesLate ? "LeavesLate" : "LeavesAtOnce") +
+                                    (habits.restoresSize ? "AndRestoresTheSize" : "AndKeepsTheFullSize");
+                         });
 
 // The editor page: "Type", then the rows of the type the page was built for, each bound to its field.
 struct PageCase {

@@ -460,7 +460,8 @@ bool Harness::loadingScreen() {
 }
 
 // A size event of 1000 wide: the canvas becomes 1000 x 625, the next frame sets up a 1000 x 625 viewport
-// and loads the textures again; the quad keeps its share of the view (a unit is 270.6 pixels).
+// and draws with the textures it has: no loading screen comes between the two sizes, every picture
+// shows the scene. The quad keeps its share of the view (a unit is 270.6 pixels).
 bool Harness::resize() {
     sprite("square", Point(0, 0, 0), "red");
     camera(Point(0, 0, 2));
@@ -477,10 +478,8 @@ bool Harness::resize() {
     std::cout << "  " << (viewport[2] == 1000 && viewport[3] == 625 ? "ok  " : "FAIL") << " viewport "
               << viewport[2] << " x " << viewport[3] << std::endl;
     if (viewport[2] != 1000 || viewport[3] != 625) ++failures;
-    if (canvas->pictures.size() < canvas->textureCount() + 1) {
-        std::cout << "  FAIL the textures were not loaded again" << std::endl;
-        ++failures;
-    }
+    for (const Picture& shown : canvas->pictures)
+        expect(shown, shown.width / 2, shown.height / 2, red, "the scene in a picture since the resize");
     expect(p, 500, 312, red, "centre of the quad");
     expect(p, 370, 312, red, "inside the left edge (364.7)");
     expect(p, 360, 312, black, "outside the left edge");

@@ -117,6 +117,10 @@ const char* const playerSheets[] = {"player-idle", "player-walk", "player-telesc
 
 // The player's cell and the point the game aims the telescope from (half a world unit above the
 // cell centre at size 1), in cell pixels with y down.
+// The options buttons, which also have "-on" faces.
+const char* const settingButtons[] = {"button-size-1280", "button-size-1024", "button-full-screen",
+                                      "button-mute"};
+
 constexpr int playerCellWidth = 256;
 constexpr int playerCellHeight = 448;
 constexpr double aimPivotX = 128;
@@ -292,6 +296,10 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         table.push_back({"room-" + place + "-side", 256, 512, 1, -1});
     }
     table.push_back({"credits-card", 1280, 800, 1, -1});
+    for (const char* button : settingButtons) {
+        table.push_back({std::string(button) + "-on", 512, 128, 1, -1});
+        table.push_back({std::string(button) + "-on-hover", 512, 128, 1, -1});
+    }
     for (const char* side : {"right2", "left2"}) {
         auto named = [side](const char* sheet) { return std::string(sheet) + "-" + side; };
         table.push_back({named("player-idle"), playerCellWidth, playerCellHeight, 0, 1});
@@ -397,12 +405,15 @@ TEST_F(ArtgenOutput, SplashCardsDifferInColourAndLayout) {
 }
 
 TEST_F(ArtgenOutput, HoverButtonFacesAreBrighterWithABrightLegibleLabel) {
-    for (const char* button :
-         {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
-          "button-full-screen", "button-mute", "button-back", "button-resume", "button-main-menu"}) {
+    std::vector<std::string> faces = {
+        "button-new-game",    "button-options", "button-quit", "button-size-1280", "button-size-1024",
+        "button-full-screen", "button-mute",    "button-back", "button-resume",    "button-main-menu"};
+    for (const char* button : settingButtons)
+        faces.push_back(std::string(button) + "-on");
+    for (const std::string& button : faces) {
         SCOPED_TRACE(button);
         Picture normal = picture(button);
-        Picture hover = picture(std::string(button) + "-hover");
+        Picture hover = picture(button + "-hover");
         ASSERT_TRUE(normal.loaded() && hover.loaded());
         auto faceLuma = [](const Picture& p) {
             double sum = 0;
@@ -421,6 +432,37 @@ TEST_F(ArtgenOutput, HoverButtonFacesAreBrighterWithABrightLegibleLabel) {
                     bright += p->at(x, y).luminance() > 215;
             EXPECT_GE(bright, 400);
             EXPECT_LT(p->at(40, 64).luminance(), 140);
+        }
+    }
+}
+
+// A settings button shows its state in a mark left of the label: empty while off, filled with lit
+// brass while on, on the normal and on the hover face alike; the label is the same on both.
+TEST_F(ArtgenOutput, SettingButtonsLightTheirMarkWhileOn) {
+    auto litInMark = [](const Picture& p) {
+        int lit = 0;
+        for (int y = 44; y < 84; ++y)
+            for (int x = 54; x < 94; ++x)
+                lit += p.at(x, y).luminance() > 170;
+        return lit;
+    };
+    auto label = [](const Picture& p) {
+        int bright = 0;
+        for (int y = 40; y < 90; ++y)
+            for (int x = 150; x < 480; ++x)
+                bright += p.at(x, y).luminance() > 215;
+        return bright;
+    };
+    for (const char* button : settingButtons) {
+        for (const char* hover : {"", "-hover"}) {
+            SCOPED_TRACE(std::string(button) + hover);
+            Picture off = picture(std::string(button) + hover);
+            Picture on = picture(std::string(button) + "-on" + hover);
+            ASSERT_TRUE(off.loaded() && on.loaded());
+            // The filled mark is about twice the lit area of its outline, hover glow or not.
+            EXPECT_GT(litInMark(on), 2 * litInMark(off));
+            EXPECT_GT(litInMark(on), litInMark(off) + 250);
+            EXPECT_NEAR(label(on), label(off), label(off) / 20 + 1);
         }
     }
 }
