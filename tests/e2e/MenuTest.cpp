@@ -155,7 +155,7 @@ TEST_F(Menus, AClickAfterMovingFromQuitToOptionsOpensOptionsEveryTime) {
         ASSERT_TRUE(
             expectScreen("options-menu-bg", standardView, 15s, "quit-options-" + std::to_string(round)));
         ASSERT_TRUE(game.running()) << "Quit acted";
-        press(640, backY - 20);
+        press(backX, backY - 20);
         ASSERT_TRUE(expectScreen("main-menu-bg", standardView, 15s, "quit-options-back"));
     }
     EXPECT_TRUE(game.running());

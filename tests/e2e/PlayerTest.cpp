@@ -1,5 +1,5 @@
-// The player in the intro, driven through the X server: walking, a wall that stops it, and the telescope
-// revealing the hidden pictures inside its cone.
+// The player in the intro, driven through the X server: walking, a wall that stops it, and the editor's
+// drag. The telescope, which the player first picks up there, is played in StoryTest.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -125,24 +125,6 @@ TEST_F(Player, WalksWithDAndAAndAWallStopsIt) {
         << "the game no longer answers at the wall";
     game.keep(away, "player-5-away-from-wall");
     EXPECT_TRUE(game.running());
-}
-
-TEST_F(Player, TheRightButtonRaisesTheTelescopeAndTheConeShowsAnotherPicture) {
-    const Screenshot lowered = game.screenshot();
-    game.click(1050, 180, 3);
-    Screenshot raised;
-    bool revealed =
-        game.waitFor([&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) > 0.4; },
-                     10s, &raised);
-    game.keep(lowered, "telescope-1-lowered");
-    game.keep(raised, "telescope-2-raised");
-    EXPECT_TRUE(revealed) << "the view inside the cone did not change";
-
-    game.click(1050, 180, 3); // lowered again
-    Screenshot down;
-    EXPECT_TRUE(game.waitFor(
-        [&](const Screenshot& s) { return s.changedShare(lowered, 850, 100, 1150, 300) < 0.2; }, 10s, &down));
-    game.keep(down, "telescope-3-lowered-again");
 }
 
 // F2 edits the level being played: pressing on the rock behind the player and dragging moves it, and
