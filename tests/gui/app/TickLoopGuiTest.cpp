@@ -22,6 +22,7 @@
 
 #include "levels/LevelFiles.h"
 #include "states/SystemState.h"
+#include "support/ToolkitTestRun.h"
 
 #include "app/GLPanel.h"
 #include "app/Game.h"
@@ -277,7 +278,7 @@ TEST_F(SlowFrames, ADragOfTwentyStepsIsFollowedStepByStep) {
 // and the time the dialog was up is not the next frame's time.
 struct DialogCase {
     const char* name;
-    void (GameFrame::*command)();
+    bool save; // the Save command, else Open
 };
 
 class ModalDialogs : public SlowFrames, public ::testing::WithParamInterface<DialogCase> {};
@@ -315,7 +316,11 @@ TEST_P(ModalDialogs, TheGameDoesNotTickWhileTheDialogIsUp) {
         }
     });
     watch.Start(10);
-    (frame->*GetParam().command)();
+    GameFrame& window = *frame;
+    if (GetParam().save)
+        window.saveCommand();
+    else
+        window.openCommand();
     watch.Stop();
     ASSERT_TRUE(seen) << "no modal dialog was shown";
     EXPECT_EQ(ticksWhenClosed, ticksWhenShown) << "the game ticked behind the dialog";
@@ -326,8 +331,7 @@ TEST_P(ModalDialogs, TheGameDoesNotTickWhileTheDialogIsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ModalDialogs,
-                         ::testing::Values(DialogCase{"Open", &GameFrame::openCommand},
-                                           DialogCase{"Save", &GameFrame::saveCommand}),
+                         ::testing::Values(DialogCase{"Open", false}, DialogCase{"Save", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -335,13 +339,5 @@ INSTANTIATE_TEST_SUITE_P(Commands, ModalDialogs,
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "the toolkit could not be initialised (run under tests/gui/with-xvfb)\n");
-        return 1;
-    }
-    const int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    return runTestsUnderToolkit(argc, argv); // on the X server of tests/gui/with-xvfb
 }
