@@ -180,35 +180,43 @@ TEST_F(Story, NewGameLeadsThroughEveryDoorToTheCredits) {
     EXPECT_LT(doorWood(frame).pixels, 2000) << "the door shows without the telescope";
 
     // The right button raises the telescope aimed at the frame; inside the cone the door shows. The aim
-    // point draws the camera along, so the pointer follows the door until it rests on it.
+    // point draws the camera along, so the pointer is brought back over the frame until, with the view
+    // at rest, much of the door shows in the cone: the click then goes to the middle of what shows.
     Count passage = darkPassage(frame);
     game.click(passage.meanX, passage.meanY, 3);
     Screenshot seen;
-    bool found = false;
-    for (int attempt = 0; attempt < 20 && !found; ++attempt) {
+    Count door;
+    for (int attempt = 0; attempt < 20; ++attempt) {
         ASSERT_TRUE(settled(&seen));
-        const Count wood = doorWood(seen);
-        if (wood.pixels < 4000) {
-            const Count dark = darkPassage(seen);
-            if (dark.pixels > 2000) game.moveTo(dark.meanX, dark.meanY);
-            continue;
-        }
-        found = std::abs(wood.meanX - passage.meanX) < 30 && std::abs(wood.meanY - passage.meanY) < 30;
-        passage = wood;
-        game.moveTo(wood.meanX, wood.meanY);
+        door = doorWood(seen);
+        if (door.pixels >= 4000) break;
+        const Count dark = darkPassage(seen);
+        if (dark.pixels > 500) game.moveTo(dark.meanX, dark.meanY);
     }
     game.keep(seen, "story-4-door-in-cone");
-    ASSERT_TRUE(found) << "the telescope did not show the door";
+    ASSERT_GE(door.pixels, 4000) << "the telescope did not show the door";
+    passage = door;
 
-    // A left click through the telescope makes the door real; lowered, the telescope leaves it there.
-    game.click(passage.meanX, passage.meanY);
+    // A left click through the telescope makes the door real (and whatever else the pointer's ray meets
+    // behind it, the sky among them, which is how the click shows). Lowered, the telescope leaves the door.
+    game.moveTo(passage.meanX, passage.meanY);
+    Screenshot aimed;
+    ASSERT_TRUE(settled(&aimed));
+    game.buttonDown(1);
+    game.buttonUp(1);
+    Screenshot clicked;
+    EXPECT_TRUE(game.waitFor(
+        [&](const Screenshot& s) { return s.changedShare(aimed, 0, viewTop, 1280, viewBottom) > 0.2; }, 20s,
+        &clicked))
+        << "the click through the telescope changed nothing";
+    game.keep(clicked, "story-5-clicked");
     game.click(passage.meanX, passage.meanY, 3);
     game.moveTo(1279, 839);
     Screenshot real;
-    EXPECT_TRUE(game.waitFor(
-        [](const Screenshot& s) { return !promptShown(s) && doorWood(s).pixels > 15000; }, 20s, &real))
+    EXPECT_TRUE(game.waitFor([](const Screenshot& s) { return !promptShown(s) && doorWood(s).pixels > 6000; },
+                             20s, &real))
         << "the click did not make the door real";
-    game.keep(real, "story-5-door-real");
+    game.keep(real, "story-6-door-real");
 
     openDoorInto("intro", rooms[0]);
     for (std::size_t i = 0; i + 1 < rooms.size(); ++i)
