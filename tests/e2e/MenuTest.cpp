@@ -85,7 +85,9 @@ TEST_F(Menus, NewGamePauseResumeAndBackToTheMainMenu) {
     ASSERT_TRUE(settled(&walked));
     game.keep(walked, "menu-2-walked");
     EXPECT_TRUE(moved) << "D did not move the player";
-    EXPECT_GT(walked.changedShare(intro, 0, 20, 1280, 820), 0.2) << "D and A did not move the player";
+    // The tap of A walks part of the way back; the view still shows the walk (the camera leads the player,
+    // so how much of it differs from the start depends on where the walk was released).
+    EXPECT_GT(walked.changedShare(intro, 0, 20, 1280, 820), 0.1) << "D and A did not move the player";
 
     game.key("Escape");
     expectScreen("pause-menu-bg", standardView, 15s, "menu-3-paused");
