@@ -3,8 +3,10 @@
 #include "app/Game.h"
 #include "audio/SoundC.h"
 #include "components/ButtonC.h"
+#include "components/ClockC.h"
 #include "components/DoorLogicC.h"
 #include "components/DragC.h"
+#include "components/FaderC.h"
 #include "components/KeyC.h"
 #include "components/MouseFollowLogicC.h"
 #include "components/MovementC.h"
@@ -54,6 +56,8 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::key, maker<KeyC>(), SystemNames::componentManager},
         {ComponentTypes::telescope, maker<TelescopeC>(), SystemNames::componentManager},
         {ComponentTypes::prompt, maker<PromptC>(), SystemNames::componentManager},
+        {ComponentTypes::clock, maker<ClockC>(), SystemNames::componentManager},
+        {ComponentTypes::fader, maker<FaderC>(), SystemNames::componentManager},
     };
     return types;
 }

@@ -98,6 +98,26 @@ bool PhysicsC::isTouching(const std::string& entityName) const {
     return false;
 }
 
+bool PhysicsC::boxesOverlap(const PhysicsC& other) const {
+    const Point here = getPosition(), there = other.getPosition();
+    auto apart = [](float a, float halfA, float b, float halfB) { return std::abs(a - b) >= halfA + halfB; };
+    for (const auto& model : models) {
+        const auto* a = dynamic_cast<const BoundingBox*>(model.get());
+        if (a == nullptr) continue;
+        const Point ca = here + a->position;
+        for (const auto& otherModel : other.models) {
+            const auto* b = dynamic_cast<const BoundingBox*>(otherModel.get());
+            if (b == nullptr) continue;
+            const Point cb = there + b->position;
+            if (!apart(ca.x, a->width / 2, cb.x, b->width / 2) &&
+                !apart(ca.y, a->height / 2, cb.y, b->height / 2) &&
+                !apart(ca.z, a->depth / 2, cb.z, b->depth / 2))
+                return true;
+        }
+    }
+    return false;
+}
+
 // A zero (or negative, or unset) mass would turn any push into an infinite or reversed acceleration.
 void PhysicsC::applyForce(const Point& f) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) return;

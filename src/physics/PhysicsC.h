@@ -47,6 +47,10 @@ public:
     Point motion() const;
     // Some contact of the last step names this entity (exact comparison).
     bool isTouching(const std::string& entityName) const;
+    // Some box of this body and some box of the other share an inside, whatever either's collidable
+    // flag: what a body about to turn solid asks about the bodies around it. Boxes that only touch do
+    // not overlap.
+    bool boxesOverlap(const PhysicsC& other) const;
     // acceleration += f / mass (x, y, z), also while asleep. A body without a positive mass takes no force.
     void applyForce(const Point& f);
     // Both ignored while the component sleeps.

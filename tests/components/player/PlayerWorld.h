@@ -50,6 +50,7 @@ public:
             else if (message.functionName == SoundMessages::soundPlay) {
                 played.push_back(takeString(message.arguments));
                 plays.push_back(played.back() + " from " + message.sender);
+                volumes.push_back(message.arguments.empty() ? 0.0f : takeFloat(message.arguments));
             }
         }
     }
@@ -57,12 +58,14 @@ public:
         footsteps.clear();
         played.clear();
         plays.clear();
+        volumes.clear();
         senders.clear();
     }
 
     std::vector<bool> footsteps;
     std::vector<std::string> played;
     std::vector<std::string> plays; // "file from sender", of the "soundPlay" messages only
+    std::vector<float> volumes;     // the volume each "soundPlay" asked for (0: the listed one)
     std::vector<std::string> senders;
 };
 
