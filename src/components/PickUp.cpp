@@ -6,6 +6,7 @@
 #include "core/Dispatch.h"
 #include "core/Entity.h"
 #include "core/Names.h"
+#include "graphics/SpriteC.h"
 #include "physics/PhysicsC.h"
 
 void PickUp::initialize() {
@@ -37,7 +38,10 @@ void PickUp::pickUp() {
 // However many of the body's contacts name the player (it may touch the floor too), it counts once.
 bool PickUp::touchingPlayer() const {
     auto body = physics.lock();
-    return body && body->isTouching(WellKnown::player);
+    if (!body || !body->isTouching(WellKnown::player)) return false;
+    auto entity = getOwner();
+    auto sprite = entity ? entity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
+    return !sprite || !sprite->showsTexture(hiddenTexture);
 }
 
 void TakePickUp::update() {

@@ -12,9 +12,12 @@ class PlayerC;
 // the object's body ("physicsC") it asks the prompt for "pick-up" every frame; E pressed then takes it:
 // the object's entity is removed and the take action of its kind is queued on the player's "playerC".
 // The E listener is installed on the entity's own "inputC" in initialize. Pick-ups store nothing and add
-// no editor fields.
+// no editor fields. One shown blank is not there to touch.
 class PickUp : public Component {
 public:
+    // A pick-up shown as this blank is hidden: no prompt, E does nothing, until the telescope shows it.
+    static constexpr const char* hiddenTexture = "128x128-alpha";
+
     void initialize() override;
     // The prompt, while the player touches the object.
     void update() override;
@@ -31,6 +34,7 @@ protected:
     virtual std::unique_ptr<ObjectAction> makeTakeAction() const = 0;
 
 private:
+    // Touching the player and not hidden.
     bool touchingPlayer() const;
 
     std::weak_ptr<InputC> listeningOn; // the input holding this component's E listener

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "core/Component.h"
+#include "core/Entity.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
 #include "graphics/SpriteC.h"
@@ -44,6 +46,14 @@ std::shared_ptr<Entity> LevelBuilder::addPicture(const std::string& templateName
     auto entity = add(templateName, name, position, size);
     sprite(*entity).setTexture(texture);
     return entity;
+}
+
+Component& LevelBuilder::attachOrThrow(Entity& entity, const char* typeName) {
+    auto component = entity.getComponent(typeName);
+    if (!component) component = world.attachComponent(typeName, entity);
+    if (!component) throw std::runtime_error(file + ": cannot give " + entity.name + " a " + typeName);
+    component->initialize();
+    return *component;
 }
 
 std::shared_ptr<Entity> LevelBuilder::addScreenCamera() {

@@ -4,6 +4,7 @@
 
 #include "core/Point.h"
 
+class Component;
 class Entity;
 class SpriteC;
 class SystemManager;
@@ -22,6 +23,10 @@ public:
     // The same, showing texture on its sprite.
     std::shared_ptr<Entity> addPicture(const std::string& templateName, const std::string& name,
                                        const std::string& texture, Point position, float size = 1.0f);
+    // Gives the entity a component beyond its template's (a door that also fades) and initializes it.
+    template <typename T> T& attach(Entity& entity, const char* typeName) {
+        return static_cast<T&>(attachOrThrow(entity, typeName));
+    }
     // The camera looking at the plane z = 0 so that a 1280 x 800 picture fills the view.
     std::shared_ptr<Entity> addScreenCamera();
 
@@ -32,6 +37,8 @@ public:
     bool save();
 
 private:
+    Component& attachOrThrow(Entity& entity, const char* typeName);
+
     SystemManager& world;
     std::string file;
 };

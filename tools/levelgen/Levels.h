@@ -11,6 +11,10 @@ bool writeMainMenu(SystemManager& world);
 bool writePauseMenu(SystemManager& world);
 bool writeOptionsMenu(SystemManager& world);
 bool writeIntro(SystemManager& world);
-// The rooms after the intro, the attic and the office; the credits.
+bool writeFadingIntro(SystemManager& world);
+bool writeHalfFadedDoor(SystemManager& world);
+bool writeFadingKey(SystemManager& world);
+bool writeClockRooms(SystemManager& world);
+// The plain rooms after the intro (the pit, the sorting hall), the attic and the office; the credits.
 bool writeStoryRooms(SystemManager& world);
 bool writeCredits(SystemManager& world);

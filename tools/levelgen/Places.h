@@ -46,5 +46,32 @@ void addLevelCamera(LevelBuilder& level, float playerX);
 // before it, and it is a ghost: nothing bumps into a door.
 std::shared_ptr<Entity> addSwingingDoor(LevelBuilder& level, const std::string& name, float x, bool locked,
                                         const std::string& shown = "door", const std::string& hidden = "");
-// A key lying on the floor at x, in reach of the walk.
-std::shared_ptr<Entity> addKey(LevelBuilder& level, const std::string& name, float x);
+// A key lying on the floor at x, in reach of the walk. Shown as `shown` ("key", or the blank that hides
+// it until the telescope finds it) with `hidden` behind it for the telescope (none when empty).
+std::shared_ptr<Entity> addKey(LevelBuilder& level, const std::string& name, float x,
+                               const std::string& shown = "key", const std::string& hidden = "");
+
+// A room of a place between x = centreX - halfWidth and centreX + halfWidth: its back wall, floor, the
+// two side walls and the depth edges, their names starting with prefix.
+// The back wall is the place's own unless another picture is given.
+void addRoomShell(LevelBuilder& level, const std::string& place, const std::string& prefix, float centreX,
+                  float halfWidth, const std::string& backPicture = "");
+// A door that animates by texture, standing at the back of the walk centred on x; walking into it once
+// open puts the player at the door named target, on the walk in front of it.
+std::shared_ptr<Entity> addDoor(LevelBuilder& level, const std::string& name, float x, bool locked,
+                                const std::string& target);
+// Makes the entity fade by its distance to target (see the fader: solid within `solid`, gone beyond
+// `clear`, or the other way round when solid > clear).
+void addFading(LevelBuilder& level, Entity& entity, const std::string& target, float solid, float clear,
+               bool tangible);
+// A barrier across the walk at x: a picture 1 unit wide and 2 high whose body spans the depth from
+// zBack to zFront, fading by its distance to the player.
+std::shared_ptr<Entity> addBarrier(LevelBuilder& level, const std::string& name, const std::string& picture,
+                                   float x, float zBack, float zFront, float solid, float clear);
+// A lantern on the back wall at x whose glow wakes as the player comes near.
+void addLantern(LevelBuilder& level, const std::string& name, float x);
+// A sign on the back wall at x telling what is new here.
+void addHint(LevelBuilder& level, const std::string& name, const std::string& picture, float x);
+// A wall clock on the back wall at x: its face (offering the broken face to the telescope) and the three
+// hands as quads turning about the face's centre, with a thin box for the pointer.
+std::shared_ptr<Entity> addClock(LevelBuilder& level, const std::string& name, float x);

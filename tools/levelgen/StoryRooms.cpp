@@ -1,6 +1,6 @@
-// The rooms of the story after the intro, as far as the chain needs them: each place has its own back
-// wall, floor and side walls, the camera, the player with the telescope, and its exit door, unlocked,
-// at the far end of the room.
+// The rooms of the story that are still plain walks (the pit, the sorting hall, the attic, the office):
+// each place has its own back wall, floor and side walls, the camera, the player with the telescope,
+// and its exit door, unlocked, at the far end of the room.
 //
 // Walkthrough (every room): walk right with D to the door at the far end; "open" shows above the
 // player; E swings the door open and the next level begins. In the attic the door leads on to the office.
@@ -25,27 +25,16 @@ struct Room {
 // The office is left out of the chain's table of scripted levels (its objectives come with it), but its
 // exit has the same name as the others'.
 const Room rooms[] = {
-    {Chain::fadingIntro.file, "hall", Chain::fadingIntro.exitDoor},
-    {Chain::halfFadedDoor.file, "house", Chain::halfFadedDoor.exitDoor},
-    {Chain::fadingKey.file, "garden", Chain::fadingKey.exitDoor},
     {Chain::pit.file, "pit", Chain::pit.exitDoor},
     {Chain::twoKeyPuzzle.file, "sorting", Chain::twoKeyPuzzle.exitDoor},
-    {Chain::clockOtherRoom.file, "clock", Chain::clockOtherRoom.exitDoor},
     {Chain::attic.file, "attic", Chain::attic.exitDoor},
     {LevelFiles::office, "office", "exit"},
 };
 
 bool writeRoom(SystemManager& world, const Room& room) {
     LevelBuilder level(world, room.file);
-    const std::string look = std::string("room-") + room.place;
     addLevelCamera(level, startX);
-    // The back wall far behind the walk, shown at six times its pixels, tall enough to fill the view above
-    // and below the walk; the floor's top edge at the soles.
-    addScenery(level, "backWall", look + "-back", nullptr, Point(0, 0.3f, -2.5f), 6.0f);
-    addScenery(level, "floor", look + "-floor", nullptr, Point(0, groundTopY - 1.5f, -0.35f), 6.0f);
-    addWall(level, "westWall", look + "-side", -wallX);
-    addWall(level, "eastWall", look + "-side", wallX);
-    addDepthEdges(level, "", -wallX, wallX);
+    addRoomShell(level, room.place, "", 0.0f, wallX);
     addSwingingDoor(level, room.exitDoor, exitX, false);
     addPlayer(level, startX, true);
     return level.save();

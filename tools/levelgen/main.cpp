@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
         written = writeConfig(world) && writeSplash(world, LevelFiles::studioSplash, "zk-splash") &&
                   writeSplash(world, LevelFiles::titleSplash, "Q9-splash") && writeMainMenu(world) &&
                   writePauseMenu(world) && writeOptionsMenu(world) && writeIntro(world) &&
-                  writeStoryRooms(world) && writeCredits(world);
+                  writeFadingIntro(world) && writeHalfFadedDoor(world) && writeFadingKey(world) &&
+                  writeClockRooms(world) && writeStoryRooms(world) && writeCredits(world);
     } catch (const std::exception& problem) {
         std::cerr << "levelgen: " << problem.what() << '\n';
     }

@@ -72,6 +72,36 @@ TEST_P(PickUpKind, APlayerWithoutPlayerCTakesNothing) {
     EXPECT_TRUE(sound.plays.empty());
 }
 
+// Shown blank, a pick-up is hidden: no prompt and E takes nothing, until the telescope's click shows
+// its picture.
+TEST_P(PickUpKind, AHiddenOneGivesNoPromptAndIsTakenOnlyOnceShown) {
+    const PickUpCase& row = GetParam();
+    addPrompt();
+    auto player = addPlayer(Point(0, 0, 0));
+    addPickUp(row.templateName, "thing", Point(0, 0, 0));
+    auto sprite = world().findEntity("thing")->getComponent<SpriteC>(ComponentTypes::sprite);
+    Quad& quad = sprite->quads.front();
+    const std::string picture = quad.primary()->name;
+    quad.primary()->name = PickUp::hiddenTexture;
+    quad.textures.push_back(TextureData{0.0, 0, picture});
+    quad.deriveSecondarySlot();
+    tick(3);
+    ASSERT_TRUE(touches("thing"));
+    EXPECT_EQ(promptShows(), PromptTextures::blank);
+    pressE();
+    tick(3);
+    EXPECT_TRUE(world().findEntity("thing"));
+    EXPECT_FALSE(row.given(*player));
+
+    quad.cycleSlots(); // the telescope's click
+    tick(3);
+    EXPECT_EQ(promptShows(), PromptTextures::pickUp);
+    pressE();
+    tick(3);
+    EXPECT_FALSE(world().findEntity("thing"));
+    EXPECT_TRUE(row.given(*player));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, PickUpKind, ::testing::ValuesIn(pickUpCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
