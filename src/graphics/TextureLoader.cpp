@@ -5,35 +5,27 @@
 #include <iostream>
 
 #include "graphics/AssetList.h"
-#include "graphics/FrameSheet.h"
-#include "graphics/RgbaImage.h"
 #include "graphics/Texture.h"
+#include "graphics/TextureSource.h"
 
 std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry) {
-    std::string error;
-    auto image = RgbaImage::load(entry.path + ".png", error);
-    if (!image) return nullptr;
-    const std::string descriptionFile = entry.path + ".txt";
-    auto sheet = FrameSheet::load(descriptionFile, error);
-    if (sheet && !sheet->fitsImage(image->width, image->height, error)) sheet.reset();
-    if (!sheet) {
-        std::cerr << descriptionFile << ": " << error << "; texture \"" << entry.name << "\" is left out"
-                  << std::endl;
-        return nullptr;
-    }
+    auto source = TextureSource::read(entry);
+    if (!source) return nullptr;
+    const RgbaImage& image = source->image;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (largest > 0 && (image->width > largest || image->height > largest)) {
-        std::cerr << entry.path << ".png: " << image->width << " x " << image->height
+    if (largest > 0 && (image.width > largest || image.height > largest)) {
+        std::cerr << entry.path << ".png: " << image.width << " x " << image.height
                   << " pixels exceed the largest texture of " << largest << "; texture \"" << entry.name
                   << "\" is left out" << std::endl;
         return nullptr;
     }
-    return upload(*image, *sheet);
+    return upload(*source);
 }
 
-std::unique_ptr<Texture> TextureLoader::upload(const RgbaImage& image, const FrameSheet& sheet) {
-    auto texture = std::make_unique<Texture>();
+std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {
+    const RgbaImage& image = source.image;
+    auto texture = source.record();
     glGenTextures(1, &texture->glTexture);
     glBindTexture(GL_TEXTURE_2D, texture->glTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4); // RGBA rows are always a multiple of 4 bytes
@@ -44,20 +36,12 @@ std::unique_ptr<Texture> TextureLoader::upload(const RgbaImage& image, const Fra
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    const std::vector<float> coords = sheet.texCoords();
+    const std::vector<float> coords = source.sheet.texCoords();
     glGenBuffers(1, &texture->texCoordBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, texture->texCoordBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coords.size() * sizeof(float)), coords.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-
-    texture->loops = sheet.loops;
-    texture->frameCount = sheet.frameCount;
-    texture->frameDurations = sheet.frameDurations;
-    texture->frameWidth = static_cast<float>(image.width / sheet.columns);
-    texture->imageHeight = static_cast<float>(image.height);
-    texture->rows = sheet.rows;
-    texture->columns = sheet.columns;
     return texture;
 }
 

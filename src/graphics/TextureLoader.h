@@ -2,20 +2,18 @@
 #include <memory>
 
 struct AssetEntry;
-struct FrameSheet;
-struct RgbaImage;
 struct Texture;
+struct TextureSource;
 
-// Makes texture records from the files of one asset: its image (path + ".png") and its description
-// (path + ".txt"). Needs a current GL context.
+// Makes texture records from the files of one asset (TextureSource) and gives them their GL names.
+// Needs a current GL context.
 class TextureLoader {
 public:
-    // Null when the asset is not usable: an image that does not load is left out quietly; a missing,
-    // unreadable or inconsistent description, or an image too large for GL, is reported on standard
-    // error with the file's name.
+    // Null when the asset is not usable (TextureSource::read) or its image is too large for GL, which is
+    // reported on standard error with the file's name.
     static std::unique_ptr<Texture> load(const AssetEntry& entry);
     // The GL texture (RGBA, linear filtering, clamped to the edges) and the coordinate buffer.
-    static std::unique_ptr<Texture> upload(const RgbaImage& image, const FrameSheet& sheet);
+    static std::unique_ptr<Texture> upload(const TextureSource& source);
     // Deletes the record's GL objects.
     static void release(Texture& texture);
 };

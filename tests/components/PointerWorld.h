@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/GameFixture.h"
+#include "../support/ViewPixels.h"
 
 #include "states/SystemState.h"
 
@@ -34,23 +35,6 @@
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
 #include "scene/TransformC.h"
-
-// The renderer's view as a player sees it, worked out from the field of view alone (60 degrees
-// vertically over a 1280 x 800 view, looking along -z): the world point at depth z under window pixel
-// (x, y). Independent of the unprojection the renderer does.
-inline Point worldUnderPixel(float x, float y, float z, const Point& camera) {
-    const float halfHeight = (camera.z - z) * std::tan(30.0f * 3.14159265f / 180.0f);
-    const float halfWidth = halfHeight * 1280.0f / 800.0f;
-    return {camera.x + (x / 640.0f - 1.0f) * halfWidth, camera.y + (1.0f - y / 400.0f) * halfHeight, z, 1.0f};
-}
-
-// The window pixel under which the world point p lies.
-inline Point pixelOver(const Point& p, const Point& camera) {
-    const float halfHeight = (camera.z - p.z) * std::tan(30.0f * 3.14159265f / 180.0f);
-    const float halfWidth = halfHeight * 1280.0f / 800.0f;
-    return {640.0f * (1.0f + (p.x - camera.x) / halfWidth), 400.0f * (1.0f - (p.y - camera.y) / halfHeight),
-            0.0f, 1.0f};
-}
 
 // Near in x, y and z; tolerance in world units.
 inline void expectNear(const Point& actual, const Point& expected, float tolerance = 1e-4f) {

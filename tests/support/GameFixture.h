@@ -1,7 +1,8 @@
 #pragma once
 // The common part of the headless game fixtures: fresh process-wide values (globals, input and graphics
-// state), the driven performance counter at 0, an empty temporary working directory with "Config/" for
-// the entity templates, and a game whose registry the fixture fills with its own systems and types.
+// state), the driven performance counter at 0, a working directory (an empty temporary one with "Config/"
+// for the entity templates, or an existing folder) and a game whose registry the fixture fills with its
+// own systems and types.
 //
 // A fixture calls openWorld at the start of its SetUp and closeWorld at the end of its TearDown. The
 // systems a fixture registers (component, physics, renderer, ...) are its own members and so outlive
@@ -27,18 +28,27 @@
 class GameFixture : public ::testing::Test {
 protected:
     // The working directory is "ombrisle-<kind>-<pid>-<test name>" under the system's temporary folder,
-    // emptied first; the game is made in it.
+    // emptied first; the game is made in it, and closeWorld removes it.
     void openWorld(const std::string& kind) {
+        const auto scratch = std::filesystem::temp_directory_path() /
+                             ("ombrisle-" + kind + "-" + std::to_string(::getpid()) + "-" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(scratch);
+        std::filesystem::create_directories(scratch / "Config");
+        openWorldIn(scratch);
+        ownsDir = true;
+    }
+
+    // The game made with an existing folder as the working directory (the shipped data): closeWorld
+    // leaves the folder as it is.
+    void openWorldIn(const std::filesystem::path& folder) {
         resetGlobals();
         resetInputState();
         resetGraphicsState();
         PerformanceCounter::drive(0);
         previousDir = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("ombrisle-" + kind + "-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "Config");
+        dir = folder;
+        ownsDir = false;
         std::filesystem::current_path(dir);
         game = std::make_unique<Game>();
     }
@@ -53,7 +63,7 @@ protected:
         game.reset();
         input.reset();
         std::filesystem::current_path(previousDir);
-        std::filesystem::remove_all(dir);
+        if (ownsDir) std::filesystem::remove_all(dir);
         resetInputState();
         resetGraphicsState();
         PerformanceCounter::release();
@@ -74,6 +84,7 @@ protected:
     }
 
     std::filesystem::path previousDir, dir;
+    bool ownsDir = false;                // dir was made by openWorld and goes with closeWorld
     std::unique_ptr<InputManager> input; // only when the fixture asked for one
     std::unique_ptr<Game> game;
 };

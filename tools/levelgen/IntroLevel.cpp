@@ -3,10 +3,11 @@
 // The player starts without the telescope; it lies on the back rock. The exit door stands at the far
 // east end, in its frame, but shows nothing until the telescope finds it.
 //
-// Walkthrough: walk right with D to the telescope lying on the rock; "pick-up" shows; E takes it. Hold the
-// right mouse button to raise it and sweep it over the empty frame at the east end: the door shows in the
-// cone. Left click through the telescope: the door is there for good. Lower the telescope (right button),
-// walk to the door ("open" shows), E swings it open, and the hall of lanterns begins.
+// Walkthrough: walk left with A to the telescope lying on the back rock, just west of the start;
+// "pick-up" shows; E takes it. Walk right with D until the empty frame at the east end is in view, raise
+// the telescope with the right mouse button and sweep it over the frame: the door shows in the cone. Left
+// click through the telescope: the door is there for good. Lower the telescope (right button again), walk
+// on to the door ("open" shows), E swings it open, and the hall of lanterns begins.
 #include <memory>
 
 #include "LevelBuilder.h"

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/FramePass.h"
 #include "../../support/GameFixture.h"
+#include "../../support/SoundRecorder.h"
 
 #include "states/SystemState.h"
 
@@ -37,43 +39,6 @@
 #include "physics/PhysicsC.h"
 #include "physics/PhysicsManager.h"
 #include "scene/TransformC.h"
-
-// What the sound system was told, in the order it took the messages.
-class SoundRecorder : public ComponentManager {
-public:
-    void processMessages() override {
-        while (!mailbox.empty()) {
-            Dispatch message = mailbox.take();
-            senders.push_back(message.sender);
-            if (message.functionName == SoundMessages::footstep)
-                footsteps.push_back(takeBool(message.arguments));
-            else if (message.functionName == SoundMessages::soundPlay) {
-                played.push_back(takeString(message.arguments));
-                plays.push_back(played.back() + " from " + message.sender);
-                volumes.push_back(message.arguments.empty() ? 0.0f : takeFloat(message.arguments));
-            }
-        }
-    }
-    void clear() {
-        footsteps.clear();
-        played.clear();
-        plays.clear();
-        volumes.clear();
-        senders.clear();
-    }
-
-    std::vector<bool> footsteps;
-    std::vector<std::string> played;
-    std::vector<std::string> plays; // "file from sender", of the "soundPlay" messages only
-    std::vector<float> volumes;     // the volume each "soundPlay" asked for (0: the listed one)
-    std::vector<std::string> senders;
-};
-
-// The renderer's frame pass as the canvas runs it, without drawing.
-class FramePass : public VisualManager {
-public:
-    void update() override { walkFrame(tickData()); }
-};
 
 class PlayerWorld : public GameFixture {
 protected:

@@ -1,0 +1,73 @@
+// An asset's image and frame sheet are read together and turned into a texture record without GL.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "graphics/AssetList.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureSource.h"
+
+namespace {
+
+// An asset of a 96 x 40 image (unless noImage) and the given description, under the temporary folder.
+AssetEntry writeAsset(const std::string& name, const std::string& description, bool noImage = false) {
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("ombrisle-source-" + std::to_string(::getpid()) + "-" + name);
+    if (!noImage) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 96, 40, 32, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(IMG_SavePNG(surface, (base.string() + ".png").c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(surface);
+    }
+    if (!description.empty()) std::ofstream(base.string() + ".txt") << description;
+    return {base.string(), name};
+}
+
+void removeAsset(const AssetEntry& entry) {
+    std::filesystem::remove(entry.path + ".png");
+    std::filesystem::remove(entry.path + ".txt");
+}
+
+TEST(TextureSource, TheRecordCarriesTheSheetAndTheFrameSizeWithoutGlNames) {
+    const AssetEntry entry = writeAsset("walk", "1 3 1 3 0.1 0.2 0.3");
+    auto source = TextureSource::read(entry);
+    removeAsset(entry);
+    ASSERT_TRUE(source);
+    auto record = source->record();
+    EXPECT_EQ(record->frameCount, 3);
+    EXPECT_TRUE(record->loops);
+    EXPECT_EQ(record->frameDurations, (std::vector<double>{0.1, 0.2, 0.3}));
+    EXPECT_EQ(record->rows, 1);
+    EXPECT_EQ(record->columns, 3);
+    EXPECT_EQ(record->frameWidth, 32.0f);
+    EXPECT_EQ(record->imageHeight, 40.0f);
+    EXPECT_EQ(record->glTexture, 0u);
+    EXPECT_EQ(record->texCoordBuffer, 0u);
+}
+
+struct UnusableCase {
+    const char* name;
+    const char* description; // "" writes none
+    bool noImage;
+};
+
+class TextureSourceUnusable : public ::testing::TestWithParam<UnusableCase> {};
+
+TEST_P(TextureSourceUnusable, GivesNothing) {
+    const AssetEntry entry = writeAsset(GetParam().name, GetParam().description, GetParam().noImage);
+    EXPECT_FALSE(TextureSource::read(entry));
+    removeAsset(entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextureSourceUnusable,
+                         ::testing::Values(UnusableCase{"noImage", "1 1 0 1 0.5", true},
+                                           UnusableCase{"noDescription", "", false},
+                                           UnusableCase{"moreColumnsThanPixels", "1 97 0 1 0.5", false},
+                                           UnusableCase{"moreFramesThanCells", "1 2 0 3 .1 .1 .1", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// A shipped level played as a player plays it, headless: the game's own registry (every component type
+// and entity template of the game, the real component, input and physics systems, a renderer that runs
+// the frame pass without GL over the shipped textures' frame sheets, and a sound recorder) with the
+// game's data folder as the working directory, the level opened as the game opens it, and time driven
+// in frames of 1/60 s. The data folder is only read: TearDown checks that no file in it changed.
+//
+// The helpers return an AssertionResult where a player could get stuck, so that a walkthrough reads
+// ASSERT_TRUE(walkTo(...)) and fails where the way is blocked.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/FramePass.h"
+#include "support/GameFixture.h"
+#include "support/SoundRecorder.h"
+
+#include "components/PlayerC.h"
+#include "core/ComponentManager.h"
+#include "core/Point.h"
+#include "physics/PhysicsManager.h"
+
+class Entity;
+
+class LevelPlay : public GameFixture {
+protected:
+    static constexpr double frameSeconds = 1.0 / 60.0;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The level file opened as the game opens a level (game->openLevel), then one frame played.
+    void playLevel(const std::string& levelFile);
+
+    // Input and time.
+    void frames(int count);
+    void holdKey(int code, double seconds);
+    void press(int code); // down, one frame, up
+    // D or A (W or S) held until the player's position passes x (z); a failure once the player has had
+    // twice the time a free walk takes and a second more, which is what a blocked walk runs into.
+    ::testing::AssertionResult walkTo(float x);
+    ::testing::AssertionResult walkToZ(float z);
+    // Frames until the condition holds (checked before each); false when maxSeconds pass without it.
+    bool until(const std::function<bool()>& condition, double maxSeconds);
+
+    // The telescope: a right click, then frames until the player aims (or stands with it put away).
+    ::testing::AssertionResult raiseTelescope();
+    ::testing::AssertionResult lowerTelescope();
+    // The pointer over the centre of the entity's body as the current camera shows it, moved again every
+    // frame while the camera drifts after the aim, until it stays within half a pixel and the pointer's
+    // ray touches the body. A failure when the entity has no body or lies outside the window.
+    ::testing::AssertionResult aimAt(const std::string& entityName);
+    // A left click where the pointer is.
+    void clickThroughTelescope();
+
+    // What the level shows.
+    std::shared_ptr<Entity> entity(const std::string& name);
+    // The centre of the entity's first box (its position without one), world units.
+    Point centreOf(const std::string& entityName);
+    Point playerPosition();
+    std::shared_ptr<PlayerC> player();
+    int keysCarried();
+    bool hasTelescope();
+    // The primary texture of the entity's first quad; "" without a sprite.
+    std::string shownTexture(const std::string& entityName);
+    std::string topLevelFile() const;
+    // Whether the sound system was told to play the file ("soundPlay") since the level was opened.
+    bool played(const std::string& file) const;
+    // The same, given the frames a message takes to arrive (it goes out with the next world step).
+    bool hears(const std::string& file);
+
+    ComponentManager components;
+    PhysicsManager physics;
+    FramePass renderer;
+    SoundRecorder sound;
+
+private:
+    ::testing::AssertionResult walk(float target, float Point::*axis, int increasingKey, int decreasingKey);
+    bool aiming();
+
+    std::map<std::string, std::string> dataBefore; // every data file's size and write time
+};
