@@ -1,17 +1,21 @@
-// The juniper garden at night, level 4: the key to the locked exit lies at the front of the walk and
+// The juniper garden at night, level 4: the key to the locked exit hangs in a juniper at the back and
 // shies from the view. Its fader is aimed at the camera, inverted: seen from afar the key is whole, but
 // as the camera comes near it fades and cannot be touched. The camera stays two units in front of the
-// walk and follows the player, or, while the telescope is raised, the point it aims at; so standing at
-// the key and aiming the telescope high at the sky takes the camera away, and the key is solid again.
+// walk and follows the player, leading a walking player by up to 1.3 units, or, while the telescope is
+// raised, the point it aims at, at most 1.5 units from the player. So standing under the key and aiming
+// the telescope down at the ground takes the camera away from it, and the key is solid again; aiming
+// along the ground or walking past it does not take the view far enough.
 //
-// Distances from the key (on the ground, 1.3 units behind the camera's depth): the camera at rest over
-// the player at the key, 1.63; leading a walking player by 1.3 units, at most 2.07; raised 1.5 units by
-// the telescope aimed at the sky, 2.38. The key is gone within 1.8 and solid beyond 2.25.
+// Distances from the key to the camera with the player touching it (within 0.4 units in x): at rest at
+// most 2.98; walking, at most 3.41; the telescope aimed along the ground, at most 3.71; aimed straight
+// down, 4.19, and still 3.92 aimed half-way between down and along. The key is gone within 3.1 and
+// solid beyond 3.85.
 //
-// Walkthrough: walk left with A towards the key you see by the junipers; it fades as you come near and
-// standing at it there is nothing to take (the sign says why). Stay by it, raise the telescope (right
-// button) and aim high at the sky: the view rises and the key shows again; "pick-up" shows, E takes it.
-// Lower the telescope, walk right to the exit: E unlocks it, E opens it, and the pit begins.
+// Walkthrough: walk left with A towards the key you see in the juniper; it fades as you come near and
+// standing under it there is nothing to take (the sign says why). Stay under it, raise the telescope
+// (right button) and aim down at the ground: the view sinks and the key shows again; "pick-up" shows,
+// E takes it (it is yours once the telescope is lowered). Lower the telescope, walk right to the exit:
+// E unlocks it, E opens it, and the pit begins.
 #include "LevelBuilder.h"
 #include "Levels.h"
 #include "Places.h"
@@ -25,10 +29,12 @@ namespace {
 constexpr float wallX = 6.5f;
 constexpr float startX = -0.5f;
 constexpr float keyX = -4.5f;
-constexpr float keyZ = 0.7f;
+constexpr float keyY = 1.7f;
+constexpr float keyZ = -0.7f;
+constexpr float keyReach = 0.3f; // the width of the key's body: the player touches it within 0.4 units
 constexpr float exitX = 5.0f;
-constexpr float keyClear = 1.8f;
-constexpr float keySolid = 2.25f;
+constexpr float keyClear = 3.1f;
+constexpr float keySolid = 3.85f;
 } // namespace
 
 bool writeFadingKey(SystemManager& world) {
@@ -40,10 +46,13 @@ bool writeFadingKey(SystemManager& world) {
                    Point(x, groundTopY + 0.75f * size, -1.3f), size);
     addHint(level, "hintShyKey", "hint-shy-key", startX - 1.5f);
 
-    // The key's body reaches across the walk, so the player touches it in any lane once it is solid.
-    auto key = level.addPicture("keyE", WellKnown::key, "key", Point(keyX, groundTopY + 0.1f, keyZ), 0.5f);
-    const float depth = keyZ - backEdgeZ;
-    addBox(*key, 0.6f, 0.6f, depth, Point(0, 0, -depth / 2 + 0.1f, 1));
+    // The key's body reaches down from the branch to the player and across the walk, so the player
+    // touches it standing under it in any lane once it is solid.
+    addScenery(level, "keyJuniper", "juniper", nullptr, Point(keyX, groundTopY + 1.5f, keyZ - 0.1f), 2.0f);
+    auto key = level.addPicture("keyE", WellKnown::key, "key", Point(keyX, keyY, keyZ), 0.5f);
+    const float depth = frontEdgeZ - backEdgeZ;
+    const float height = keyY - groundTopY;
+    addBox(*key, keyReach, height, depth, Point(0, -height / 2 + 0.2f, depth / 2 + backEdgeZ - keyZ, 1));
     body(*key).ghost = true;
     addFading(level, *key, WellKnown::camera, keySolid, keyClear, true);
 
