@@ -47,6 +47,9 @@ std::vector<ArtImage> roomImages();
 std::vector<ArtImage> doorImages();
 std::vector<ArtImage> pickUpImages();
 std::vector<ArtImage> promptImages();
+std::vector<ArtImage> clockImages();
+std::vector<ArtImage> faderImages();
+std::vector<ArtImage> hintImages();
 std::vector<ArtImage> allImages();
 
 // Empty when the table row can be written; otherwise what is wrong with it.

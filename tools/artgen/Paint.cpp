@@ -112,8 +112,10 @@ void starField(cairo_t* cr, Random& random, double x, double y, double w, double
 
 void selectFace(cairo_t* cr, Face face, double size) {
     bool serif = face == Face::Serif || face == Face::SerifBold;
-    bool bold = face == Face::SansBold || face == Face::SerifBold;
-    cairo_select_font_face(cr, serif ? "DejaVu Serif" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+    bool condensed = face == Face::SansCondensedBold;
+    bool bold = face == Face::SansBold || face == Face::SansCondensedBold || face == Face::SerifBold;
+    const char* family = serif ? "DejaVu Serif" : condensed ? "DejaVu Sans Condensed" : "DejaVu Sans";
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }

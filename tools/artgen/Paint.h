@@ -58,7 +58,8 @@ private:
 // Scatters `count` small stars over the rectangle, brighter ones with a faint halo.
 void starField(cairo_t* cr, Random& random, double x, double y, double w, double h, int count, Rgba colour);
 
-enum class Face { Sans, SansBold, Serif, SerifBold };
+// SansCondensedBold fits long lines on a small sign at a larger size than SansBold.
+enum class Face { Sans, SansBold, SansCondensedBold, Serif, SerifBold };
 
 void selectFace(cairo_t* cr, Face face, double size);
 // Width of `text` set in the current face, with `tracking` extra pixels between letters.

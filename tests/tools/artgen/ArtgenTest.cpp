@@ -143,6 +143,24 @@ constexpr int promptHeight = 128;
 constexpr int capX0 = 25, capX1 = 91, capY0 = 27, capY1 = 93;
 constexpr int wordX0 = 110, wordX1 = 246, wordY0 = 30, wordY1 = 100;
 
+// The clock's hands, each drawn pointing straight up from the picture's centre, about which the game
+// turns it: how far up it reaches and how wide it is a little above the hub (pixels).
+struct HandLook {
+    const char* name;
+    double reach, widthNearBase;
+};
+const HandLook clockHands[] = {{"second-hand", 100, 3.5}, {"minute-hand", 88, 9}, {"hour-hand", 58, 14.5}};
+constexpr int clockSide = 256;
+constexpr double clockRim = 122; // radius of the clock's outline
+
+// Hint plaques: the plaque leaves a clear band round the picture; the letters stay inside the border.
+constexpr int hintWidth = 512;
+constexpr int hintHeight = 192;
+constexpr int plaqueInset = 6;
+constexpr int letterX0 = 24, letterX1 = 488, letterY0 = 24, letterY1 = 168;
+const char* const hintNames[] = {"hint-lanterns",   "hint-lanes",   "hint-keys",
+                                 "hint-faint-door", "hint-shy-key", "hint-clocks"};
+
 bool isBrass(const Pixel& p) {
     return p.a >= 200 && p.r >= 130 && p.r - p.b >= 95 && p.g >= 0.5 * p.r && p.g <= 0.9 * p.r;
 }
@@ -283,7 +301,21 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"telescope-ground", 0, 0, 1, -1},
         {"open", promptWidth, promptHeight, 1, -1},
         {"pick-up", promptWidth, promptHeight, 1, -1},
+        {"clock-face", clockSide, clockSide, 1, -1},
+        {"broken-clock", clockSide, clockSide, 1, -1},
+        {"radio", 256, 256, 1, -1},
+        {"lantern", 128, 256, 1, -1},
+        {"lantern-glow", 256, 256, 1, -1},
+        {"ghost-wall", 256, 512, 1, -1},
+        {"ward-gate", 256, 512, 1, -1},
+        {"juniper", 256, 384, 1, -1},
+        {"night-sky", 1024, 256, 1, -1},
+        {"house-window", 256, 256, 1, -1},
     };
+    for (const HandLook& hand : clockHands)
+        table.push_back({hand.name, clockSide, clockSide, 1, -1});
+    for (const char* hint : hintNames)
+        table.push_back({hint, hintWidth, hintHeight, 1, -1});
     for (const char* button :
          {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
           "button-full-screen", "button-mute", "button-back", "button-resume", "button-main-menu"}) {
@@ -353,7 +385,8 @@ TEST_F(ArtgenOutput, BlankTexturesAreFullyTransparentAndSizedByTheirNames) {
 
 TEST_F(ArtgenOutput, EveryFrameOfEveryOtherImageShowsSomething) {
     for (const std::string& name : names()) {
-        if (isBlank(name)) continue;
+        // A hand is a thin line over a big square, checked by its own test below.
+        if (isBlank(name) || name.ends_with("-hand")) continue;
         SCOPED_TRACE(name);
         Picture p = picture(name);
         Description d = description(name);
@@ -369,20 +402,22 @@ TEST_F(ArtgenOutput, EveryFrameOfEveryOtherImageShowsSomething) {
     }
 }
 
-// A room's back wall and floor are what the player sees behind the walk: no hole may show the clear colour.
-TEST_F(ArtgenOutput, RoomBackWallsAndFloorsCoverEveryPixel) {
-    for (const std::string& place : roomPlaces) {
-        for (const char* part : {"-back", "-floor"}) {
-            const std::string name = "room-" + place + part;
-            SCOPED_TRACE(name);
-            Picture p = picture(name);
-            ASSERT_TRUE(p.loaded());
-            long holes = 0;
-            for (int y = 0; y < p.height(); ++y)
-                for (int x = 0; x < p.width(); ++x)
-                    holes += p.at(x, y).a < 250;
-            EXPECT_EQ(holes, 0);
-        }
+// A room's back wall and floor, and the garden's sky, are what the player sees behind the walk: no hole
+// may show the clear colour.
+TEST_F(ArtgenOutput, RoomBackWallsFloorsAndTheNightSkyCoverEveryPixel) {
+    std::vector<std::string> backgrounds = {"night-sky"};
+    for (const std::string& place : roomPlaces)
+        for (const char* part : {"-back", "-floor"})
+            backgrounds.push_back("room-" + place + part);
+    for (const std::string& name : backgrounds) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        long holes = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                holes += p.at(x, y).a < 250;
+        EXPECT_EQ(holes, 0);
     }
 }
 
@@ -732,6 +767,111 @@ TEST_F(ArtgenOutput, PickUpsAreBrassOnClearGround) {
             }
         EXPECT_GE(brass, 1500);
         EXPECT_GE(clear, p.width() * p.height() / 3);
+    }
+}
+
+// The game turns each hand about the picture's centre, so the hand must grow out of that point and point
+// straight up at angle 0: mirror symmetric about the centre column, opaque where it meets the centre.
+TEST_F(ArtgenOutput, ClockHandsPointStraightUpFromThePictureCentre) {
+    const int c = clockSide / 2;
+    for (const HandLook& hand : clockHands) {
+        SCOPED_TRACE(hand.name);
+        Picture p = picture(hand.name);
+        ASSERT_TRUE(p.loaded());
+        for (auto [x, y] :
+             {std::pair{c - 1, c - 1}, std::pair{c, c - 1}, std::pair{c - 1, c}, std::pair{c, c}})
+            EXPECT_GE(p.at(x, y).a, 250) << "centre pixel " << x << "," << y;
+        long above = 0, below = 0, unmirrored = 0;
+        int top = clockSide, bottom = -1;
+        for (int y = 0; y < clockSide; ++y)
+            for (int x = 0; x < clockSide; ++x) {
+                const int a = p.at(x, y).a;
+                (y < c ? above : below) += a >= 200;
+                if (a >= 128) top = std::min(top, y), bottom = std::max(bottom, y);
+                unmirrored += std::abs(a - p.at(clockSide - 1 - x, y).a) > 8;
+            }
+        EXPECT_GT(above, below);
+        EXPECT_EQ(unmirrored, 0) << "off the vertical through the centre";
+        EXPECT_NEAR(c - top, hand.reach, 4) << "the tip";
+        EXPECT_LE(bottom - c, hand.reach / 2) << "only a short tail below the centre";
+        double width = 0; // coverage of the row a little above the largest hub
+        for (int x = 0; x < clockSide; ++x)
+            width += p.at(x, c - 14).a / 255.0;
+        EXPECT_NEAR(width, hand.widthNearBase, 2);
+    }
+}
+
+// The broken clock replaces the face in place: both fill the same rim circle and nothing outside it.
+// The face shows no hands (they are quads of their own), only its dark boss at the centre.
+TEST_F(ArtgenOutput, TheBrokenClockKeepsTheFaceOutlineAndTheFaceHasNoHands) {
+    Picture face = picture("clock-face"), broken = picture("broken-clock");
+    ASSERT_TRUE(face.loaded() && broken.loaded());
+    const double c = clockSide / 2.0;
+    long outside = 0, rimGaps = 0, changed = 0, handPixels = 0;
+    for (int y = 0; y < clockSide; ++y)
+        for (int x = 0; x < clockSide; ++x) {
+            const double r = std::hypot(x + 0.5 - c, y + 0.5 - c);
+            for (const Picture* p : {&face, &broken}) {
+                if (r > clockRim + 1) outside += p->at(x, y).a != 0;
+                if (r > clockRim - 16 && r < clockRim - 2) rimGaps += p->at(x, y).a < 250;
+            }
+            Pixel a = face.at(x, y), b = broken.at(x, y);
+            changed +=
+                r < clockRim - 18 && std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+            handPixels += r > 12 && r < 70 && a.luminance() < 100;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(rimGaps, 0);
+    EXPECT_GE(changed, static_cast<long>(M_PI * 104 * 104 / 8)) << "the damage shows";
+    EXPECT_EQ(handPixels, 0);
+    EXPECT_LT(face.at(clockSide / 2, clockSide / 2).luminance(), 60) << "the boss";
+}
+
+// The glow is laid over the lantern with both centres on the glass: dark glass in the lantern, bright
+// glass in the glow, at the same place; and the glow's halo is gone before the square edge of its quad.
+TEST_F(ArtgenOutput, TheLanternGlowLightsTheLanternsGlassAndFadesBeforeItsEdge) {
+    Picture lantern = picture("lantern"), lit = picture("lantern-glow");
+    ASSERT_TRUE(lantern.loaded() && lit.loaded());
+    const Region glass{64 - 26, 128 - 36, 64 + 26, 128 + 36}; // inside the 60 x 80 pane
+    const int shift = (lit.width() - lantern.width()) / 2;
+    RegionStats unlit = statsOf(lantern, {0, 0, lantern.width(), lantern.height()}, glass);
+    RegionStats glowing = statsOf(lit, {shift, 0, lantern.width(), lantern.height()}, glass);
+    EXPECT_EQ(unlit.opaque, unlit.pixels);
+    EXPECT_LT(unlit.luminance, 60);
+    EXPECT_EQ(glowing.opaque, glowing.pixels);
+    EXPECT_GT(glowing.luminance, 150);
+    long edge = 0;
+    for (int y = 0; y < lit.height(); ++y)
+        for (int x = 0; x < lit.width(); ++x)
+            edge +=
+                std::hypot(x + 0.5 - lit.width() / 2.0, y + 0.5 - lit.height() / 2.0) > 118 && lit.at(x, y).a;
+    EXPECT_EQ(edge, 0);
+}
+
+// Each hint is a solid plaque with a clear band round it, and two lines of light letters that stay
+// inside its border.
+TEST_F(ArtgenOutput, HintPlaquesKeepTwoLinesOfLettersInsideTheBorder) {
+    for (const char* name : hintNames) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        long clearBand = 0, plaqueHoles = 0, strayLetters = 0, upper = 0, lower = 0;
+        for (int y = 0; y < hintHeight; ++y)
+            for (int x = 0; x < hintWidth; ++x) {
+                const Pixel px = p.at(x, y);
+                const bool band = x < plaqueInset - 1 || x > hintWidth - plaqueInset || y < plaqueInset - 1 ||
+                                  y > hintHeight - plaqueInset;
+                clearBand += band && px.a != 0;
+                plaqueHoles += x >= 40 && x < hintWidth - 40 && y >= 8 && y < hintHeight - 8 && px.a < 250;
+                if (px.a < 250 || std::min({px.r, px.g, px.b}) <= 200) continue;
+                if (x < letterX0 || x >= letterX1 || y < letterY0 || y >= letterY1) ++strayLetters;
+                (y < hintHeight / 2 ? upper : lower) += 1;
+            }
+        EXPECT_EQ(clearBand, 0);
+        EXPECT_EQ(plaqueHoles, 0);
+        EXPECT_EQ(strayLetters, 0);
+        EXPECT_GE(upper, 1500) << "the first line";
+        EXPECT_GE(lower, 1500) << "the second line";
     }
 }
 
