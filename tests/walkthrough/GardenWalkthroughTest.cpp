@@ -24,7 +24,9 @@ protected:
         playLevel(Chain::fadingKey.file);
     }
     std::shared_ptr<Entity> key() { return entity(WellKnown::key); }
-    float keyOpacity() { return key() ? key()->getComponent<SpriteC>(ComponentTypes::sprite)->opacity : -1.0f; }
+    float keyOpacity() {
+        return key() ? key()->getComponent<SpriteC>(ComponentTypes::sprite)->opacity : -1.0f;
+    }
     bool keySolid() { return key() && key()->getComponent<PhysicsC>(ComponentTypes::physics)->collidable; }
     // E pressed every tenth of a second for the given time, the pointer held at the pixel meanwhile
     // (the telescope raised or not); true once the key is taken from its branch. While the telescope is
@@ -92,5 +94,6 @@ TEST_F(GardenWalkthrough, TheKeyCannotBeTakenWithoutLookingAway) {
         float x, y;
     };
     for (Aim aim : {Aim{0.0f, 480.0f}, Aim{1279.0f, 480.0f}, Aim{640.0f, 2.0f}})
-        ASSERT_FALSE(tryToTake(aimSeconds, aim.x, aim.y)) << "taken aiming at pixel " << aim.x << ", " << aim.y;
+        ASSERT_FALSE(tryToTake(aimSeconds, aim.x, aim.y))
+            << "taken aiming at pixel " << aim.x << ", " << aim.y;
 }

@@ -47,7 +47,8 @@ protected:
     void goThrough(const std::string& door, bool toRoomB) {
         ASSERT_TRUE(walkTo(centreOf(door).x));
         press(Keys::interact);
-        ASSERT_TRUE(until([&] { return inRoomB() == toRoomB; }, doorSeconds)) << door << " did not carry the player";
+        ASSERT_TRUE(until([&] { return inRoomB() == toRoomB; }, doorSeconds))
+            << door << " did not carry the player";
     }
     void unlockAndGoThrough(const std::string& door) {
         const int before = keysCarried();
