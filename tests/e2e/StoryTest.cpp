@@ -1,6 +1,7 @@
-// The story from New game to the credits, played through the X server: the intro's telescope is picked
-// up, the hidden door is found and made real through it, and then every exit door of the chain is walked
-// to and opened until the credits show.
+// The story's beginning from New game, played through the X server: the intro's telescope is picked up,
+// the hidden door is found and made real through it, and in the hall of lanterns the player walks until
+// the gate of light stops it, steps to the front of the hall, walks past the gate and opens the exit
+// into the house. (Each later level is played by its walkthrough headless.)
 #include <gtest/gtest.h>
 
 #include <array>
@@ -48,12 +49,13 @@ Count count(const Screenshot& s, int x0, int y0, int x1, int y1,
     return c;
 }
 
-// The prompt above the player: its key cap is a light, nearly grey square, which nothing else in the
-// levels shows in that amount while the telescope is lowered. (Counts are of every other pixel.)
+// The prompt above the player: its key cap is a light, warm grey square, which nothing else in the
+// levels shows in that amount while the telescope is lowered (the white of the hall's gate of light is
+// cool). (Counts are of every other pixel.)
 bool promptShown(const Screenshot& s) {
     return count(s, 0, viewTop, 1280, 520, [](const Rgb& p) {
                const int lo = std::min({p.r, p.g, p.b}), hi = std::max({p.r, p.g, p.b});
-               return lo >= 200 && hi - lo <= 30;
+               return lo >= 200 && hi - lo <= 30 && p.b <= p.r;
            }).pixels > 200;
 }
 
@@ -70,13 +72,19 @@ Count darkPassage(const Screenshot& s) {
     return count(s, 0, 200, 1280, 700, [](const Rgb& p) { return p.r < 26 && p.g < 26 && p.b < 30; });
 }
 
-// The places after the intro, in the order of the story; each shows its own back wall behind the walk.
-const std::array<const char*, 6> rooms = {"hall", "house", "garden", "pit", "sorting", "clock"};
+// The violet glow around the bars of the hall's gate of light.
+Count gateBars(const Screenshot& s) {
+    return count(s, 0, viewTop, 1280, viewBottom,
+                 [](const Rgb& p) { return p.b >= 180 && p.b - p.r >= 30 && p.r - p.g >= 20; });
+}
+
+// The places after the intro; each shows its own back wall behind the walk.
 const std::array<const char*, 9> allPlaces = {"hall",  "house",   "garden", "pit",   "sorting",
                                               "clock", "credits", "attic",  "office"};
 
-// The band of the view above the walk shows rows 5 % to 16 % of a room's back wall (the wall stands 4.5
-// units behind the camera and is 6 units tall): the place whose band colour is nearest to the screen's.
+// The band of the view above the walk shows rows 23 % to 31 % of a room's back wall (the wall stands 4.5
+// units behind the camera, is 8 units tall and reaches 4.3 units above the camera): the place whose band
+// colour is nearest to the screen's. The night garden shows its sky there instead.
 std::string placeShown(const Screenshot& s) {
     long r = 0, g = 0, b = 0, n = 0;
     for (int y = 40; y < 140; y += 4)
@@ -91,7 +99,7 @@ std::string placeShown(const Screenshot& s) {
     int best = 1 << 30;
     for (const char* place : allPlaces) {
         const Rgb band =
-            pictureMean(env("OMBRISLE_DATA") + "/Assets/room-" + place + "-back.png", 0.055, 0.16);
+            pictureMean(env("OMBRISLE_DATA") + "/Assets/room-" + place + "-back.png", 0.23, 0.31);
         if (seen.distance(band) < best) {
             best = seen.distance(band);
             nearest = place;
@@ -154,7 +162,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Story, NewGameLeadsThroughEveryDoorToTheCredits) {
+TEST_F(Story, NewGameLeadsThroughTheIntroAndTheHallOfLanternsIntoTheHouse) {
     // The telescope lies on the rock west of the start: "pick-up", E, and it is gone.
     Screenshot atTelescope;
     ASSERT_TRUE(holdUntil("a", promptShown, 30s, &atTelescope)) << "no pick-up prompt at the telescope";
@@ -218,19 +226,25 @@ TEST_F(Story, NewGameLeadsThroughEveryDoorToTheCredits) {
         << "the click did not make the door real";
     game.keep(real, "story-6-door-real");
 
-    openDoorInto("intro", rooms[0]);
-    for (std::size_t i = 0; i + 1 < rooms.size(); ++i)
-        openDoorInto(rooms[i], rooms[i + 1]);
+    openDoorInto("intro", "hall");
 
-    // The clock room's exit opens the credits.
-    Screenshot atLast;
-    ASSERT_TRUE(holdUntil("d", promptShown, 40s, &atLast)) << "no door in the clock room";
-    game.key("e");
-    const std::string credits = env("OMBRISLE_DATA") + "/Assets/credits-card.png";
-    Screenshot end;
-    EXPECT_TRUE(game.waitFor([&](const Screenshot& s) { return matchShare(s, standardView, credits) >= 0.8; },
-                             30s, &end))
-        << "the credits did not show";
-    game.keep(end, "story-credits");
+    // East through the lanterns and the ghost wall until the gate of light stops the player: the view
+    // comes to rest with D still held, the gate in it. With S held too the player steps to the front of
+    // the hall and walks on past the gate, which leaves the view; then on to the exit.
+    game.keyDown("d");
+    Screenshot stopped;
+    const bool stopsAtGate = settled(&stopped);
+    game.keyUp("d");
+    game.keep(stopped, "story-hall-at-gate");
+    ASSERT_TRUE(stopsAtGate) << "the walk east never came to rest";
+    ASSERT_GT(gateBars(stopped).pixels, 1000) << "the walk east stopped without the gate in view";
+    game.keyDown("s");
+    Screenshot past;
+    const bool passed = holdUntil(
+        "d", [](const Screenshot& s) { return gateBars(s).pixels < 100; }, 40s, &past);
+    game.keyUp("s");
+    game.keep(past, "story-hall-past-gate");
+    ASSERT_TRUE(passed) << "the front of the hall did not lead past the gate";
+    openDoorInto("hall", "house");
     EXPECT_TRUE(game.running());
 }

@@ -42,7 +42,7 @@ const Hint hints[] = {
     {"hint-lanes", "A wall of light bars your side?", "Step along the other side: W / S"},
     {"hint-keys", "A locked door takes a key: E", "Through an open door: walk in"},
     {"hint-faint-door", "Some doors show only up close.", "The telescope finds hidden keys."},
-    {"hint-shy-key", "The key hides from watching eyes.", "Stand under it, look to the ground."},
+    {"hint-shy-key", "The key hides from watching eyes.", "Stand under it, aim low, press E."},
     {"hint-clocks", "Click a clock through the telescope:", "time stops, and so do the ghosts."},
 };
 

@@ -27,7 +27,7 @@ constexpr float doorAX = roomA + 4.0f;
 constexpr float doorBX = roomB - 4.0f;
 constexpr float wardX = roomB - 0.5f;
 constexpr float secondClockX = roomB + 1.8f;
-constexpr float exitX = roomB + 3.6f;
+constexpr float exitX = roomB + halfWidth - 1.5f; // the leaf reaches to the east wall, where the walk ends
 constexpr float wardSolid = 2.0f, wardClear = 4.0f;
 constexpr float exitSolid = 1.5f, exitClear = 3.0f;
 } // namespace

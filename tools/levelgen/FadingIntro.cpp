@@ -22,7 +22,7 @@ constexpr float wallX = 9.5f;
 constexpr float startX = -8.0f;
 constexpr float ghostWallX = -3.0f;
 constexpr float gateX = 3.5f;
-constexpr float exitX = 7.6f; // the hinge: the leaf reaches to just before the east wall
+constexpr float exitX = wallX - 1.5f; // the hinge: the leaf reaches to the east wall, where the walk ends
 
 // The gate spans the back of the walk up to this depth; a player standing in front of it (z above about
 // 0.45, its body 0.3 deep) walks past. It turns solid while still 1.6 units away and is gone from 3.5.
@@ -39,7 +39,7 @@ bool writeFadingIntro(SystemManager& world) {
     addLevelCamera(level, startX);
     addRoomShell(level, "hall", "", 0.0f, wallX);
     addHint(level, "hintLanterns", "hint-lanterns", startX + 1.2f);
-    for (float x : {-5.5f, -0.5f, 1.8f, 5.5f})
+    for (float x : {-5.5f, -1.5f, 0.0f, 5.6f})
         addLantern(level, "lantern" + std::to_string(static_cast<int>(x * 10)), x);
     addBarrier(level, "ghostWall", "ghost-wall", ghostWallX, backEdgeZ, frontEdgeZ, ghostSolid, ghostClear);
     addHint(level, "hintLanes", "hint-lanes", gateX - 2.2f);

@@ -33,6 +33,11 @@ constexpr float keyY = 1.7f;
 constexpr float keyZ = -0.7f;
 constexpr float keyReach = 0.3f; // the width of the key's body: the player touches it within 0.4 units
 constexpr float exitX = 5.0f;
+// The junipers stand behind the walk; their roots sit below the soles so that, seen from the camera,
+// they meet the floor's top edge.
+constexpr float bushZ = -1.3f;
+constexpr float bushBase = -1.1f;
+constexpr float keyBushBase = -0.85f;
 constexpr float keyClear = 3.1f;
 constexpr float keySolid = 3.85f;
 } // namespace
@@ -43,13 +48,13 @@ bool writeFadingKey(SystemManager& world) {
     addRoomShell(level, "garden", "", 0.0f, wallX, "night-sky");
     for (auto [x, size] : {std::pair{-5.6f, 1.3f}, {-3.2f, 1.1f}, {-0.8f, 1.4f}, {1.9f, 1.2f}, {4.0f, 1.3f}})
         addScenery(level, "juniper" + std::to_string(static_cast<int>((x + 10) * 10)), "juniper", nullptr,
-                   Point(x, groundTopY + 0.75f * size, -1.3f), size);
+                   Point(x, bushBase + 0.75f * size, bushZ), size);
     addHint(level, "hintShyKey", "hint-shy-key", startX - 1.5f);
 
     // The key's body reaches down from the branch to the player and across the walk, so the player
     // touches it standing under it in any lane once it is solid.
-    addScenery(level, "keyJuniper", "juniper", nullptr, Point(keyX, groundTopY + 1.5f, keyZ - 0.1f), 2.0f);
-    auto key = level.addPicture("keyE", WellKnown::key, "key", Point(keyX, keyY, keyZ), 0.5f);
+    addScenery(level, "keyJuniper", "juniper", nullptr, Point(keyX, keyBushBase + 1.5f, keyZ - 0.1f), 2.0f);
+    auto key = level.addPicture("keyE", WellKnown::key, "key", Point(keyX, keyY, keyZ), 0.7f);
     const float depth = frontEdgeZ - backEdgeZ;
     const float height = keyY - groundTopY;
     addBox(*key, keyReach, height, depth, Point(0, -height / 2 + 0.2f, depth / 2 + backEdgeZ - keyZ, 1));

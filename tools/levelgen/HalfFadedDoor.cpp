@@ -26,7 +26,7 @@ constexpr float firstKeyX = roomA - 1.0f;
 constexpr float hiddenKeyX = roomA - 4.6f;
 constexpr float doorAX = roomA + 4.0f;
 constexpr float doorBX = roomB - 4.0f;
-constexpr float exitX = roomB + 3.6f;
+constexpr float exitX = roomB + halfWidth - 1.5f; // the leaf reaches to the east wall, where the walk ends
 // The exit is whole within 1.5 units and gone from 5.5: from the door of arrival it cannot be seen.
 constexpr float exitSolid = 1.5f;
 constexpr float exitClear = 5.5f;

@@ -23,6 +23,7 @@ constexpr float doorZ = -0.6f;
 constexpr float frameZ = doorZ - 0.05f;
 // The door's body reaches from its leaf to the front of the walk.
 constexpr float doorBodyDepth = frontEdgeZ - doorZ;
+constexpr float backWallY = 0.8f;
 
 template <typename T> T& componentOf(Entity& entity, const char* type) {
     auto found = entity.getComponent<T>(type);
@@ -115,9 +116,10 @@ void addRoomShell(LevelBuilder& level, const std::string& place, const std::stri
                   float halfWidth, const std::string& backPicture) {
     const std::string look = "room-" + place;
     const std::string back = backPicture.empty() ? look + "-back" : backPicture;
-    // The back wall far behind the walk, shown at six times its pixels, tall enough to fill the view above
-    // and below the walk; the floor's top edge at the soles.
-    addScenery(level, prefix + "backWall", back, nullptr, Point(centreX, 0.3f, -2.5f), 6.0f);
+    // The back wall far behind the walk, shown at eight times its pixels (32 by 8 units), tall enough to
+    // fill the view above the walk with the telescope aimed high or the camera drawn back by a door; the
+    // floor's top edge at the soles.
+    addScenery(level, prefix + "backWall", back, nullptr, Point(centreX, backWallY, -2.5f), 8.0f);
     addScenery(level, prefix + "floor", look + "-floor", nullptr, Point(centreX, groundTopY - 1.5f, -0.35f),
                6.0f);
     addWall(level, prefix + "westWall", look + "-side", centreX - halfWidth);
