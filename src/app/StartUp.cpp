@@ -4,6 +4,8 @@
 #include "audio/SoundC.h"
 #include "components/ButtonC.h"
 #include "components/ClockC.h"
+#include "components/ConveyerC.h"
+#include "components/ConveyerCheckerC.h"
 #include "components/DoorLogicC.h"
 #include "components/DragC.h"
 #include "components/FaderC.h"
@@ -58,6 +60,8 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::prompt, maker<PromptC>(), SystemNames::componentManager},
         {ComponentTypes::clock, maker<ClockC>(), SystemNames::componentManager},
         {ComponentTypes::fader, maker<FaderC>(), SystemNames::componentManager},
+        {ComponentTypes::conveyer, maker<ConveyerC>(), SystemNames::componentManager},
+        {ComponentTypes::conveyerChecker, maker<ConveyerCheckerC>(), SystemNames::componentManager},
     };
     return types;
 }

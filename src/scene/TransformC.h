@@ -1,11 +1,11 @@
 #pragma once
-#include "core/Component.h"
 #include "core/Point.h"
+#include "core/Positioned.h"
 
 // An entity's place and size in the world. No behaviour of its own: the renderer places and scales the
 // entity's sprite from it, the camera looks from the camera entity's transform, and gameplay, physics
 // and the editor move entities by writing it. Defaults come from "Config/TransformC.ini".
-class TransformC : public Component {
+class TransformC : public Positioned {
 public:
     static constexpr const char* defaultsFile = "Config/TransformC.ini";
 
@@ -21,8 +21,8 @@ public:
 
     void setPosition(const Point& point);
 
-    Point position{0, 0, 0, 1}; // world units; larger z is nearer the viewer
-    float sizeX = 1.0f;         // scale of the sprite's quads and of their offsets
+    // position: world units, from Positioned
+    float sizeX = 1.0f; // scale of the sprite's quads and of their offsets
     float sizeY = 1.0f;
     float sizeZ = 1.0f;
 };
