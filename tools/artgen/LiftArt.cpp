@@ -326,7 +326,12 @@ void drawRoofFittings(cairo_t* cr) {
     fillRect(cr, carCentreX - 14, carTop - 5, 28, 6, steelDark);
     // The lamp, towards the left of the roof.
     const double lx = carLeft + 70, ly = carTop - 13;
-    glow(cr, lx, ly, 26, hex(0xffb040, 0.55));
+    // The halo is squashed so that it has faded out before the picture's top edge.
+    cairo_save(cr);
+    cairo_translate(cr, lx, ly);
+    cairo_scale(cr, 1, 0.5);
+    glow(cr, 0, 0, 26, hex(0xffb040, 0.55));
+    cairo_restore(cr);
     fillRect(cr, lx - 12, carTop - 5, 24, 6, steelDark);
     cairo_arc(cr, lx, ly, 9, M_PI, 2 * M_PI);
     cairo_line_to(cr, lx + 9, carTop - 4);
