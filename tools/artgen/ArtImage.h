@@ -50,6 +50,8 @@ std::vector<ArtImage> promptImages();
 std::vector<ArtImage> clockImages();
 std::vector<ArtImage> faderImages();
 std::vector<ArtImage> hintImages();
+std::vector<ArtImage> liftImages();
+std::vector<ArtImage> beltImages();
 std::vector<ArtImage> allImages();
 
 // Empty when the table row can be written; otherwise what is wrong with it.

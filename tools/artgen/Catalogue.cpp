@@ -49,8 +49,9 @@ ArtImage mirrored(std::string name, const ArtImage& source) {
 
 std::vector<ArtImage> allImages() {
     std::vector<ArtImage> all;
-    for (auto table : {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages,
-                       promptImages, roomImages, clockImages, faderImages, hintImages}) {
+    for (auto table :
+         {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages, promptImages,
+          roomImages, clockImages, faderImages, hintImages, liftImages, beltImages}) {
         std::vector<ArtImage> part = table();
         for (ArtImage& image : part)
             all.push_back(std::move(image));

@@ -22,6 +22,9 @@ constexpr double textMargin = 30; // from the picture's side to the widest lette
 constexpr double hintLetterSize = 34;
 constexpr double lineSpacing = 1.4; // baseline to baseline, in letter sizes
 constexpr Face hintFace = Face::SansCondensedBold;
+// A line so long that it would be set smaller than this is first set a little tighter instead.
+constexpr double smallestEasySize = 24;
+constexpr double tightTracking = -1; // pixels between the letters of such a line
 
 const Rgba walnutLight = hex(0x5a3820);
 const Rgba walnutDark = hex(0x26140a);
@@ -44,6 +47,9 @@ const Hint hints[] = {
     {"hint-faint-door", "Some doors show only up close.", "The telescope finds hidden keys."},
     {"hint-shy-key", "The key hides from watching eyes.", "Stand under it, aim low, press E."},
     {"hint-clocks", "Click a clock through the telescope:", "time stops, and so do the ghosts."},
+    {"hint-lift", "E opens the lift. E again: ride down.", "Below, the panel sets where the door leads."},
+    {"hint-panel", "Click the panel through the telescope", "to pick the floor the lift door opens on."},
+    {"hint-belts", "A running belt pushes you along.", "Set each panel as the chart shows."},
 };
 
 void plaquePath(cairo_t* cr, double inset) {
@@ -103,13 +109,30 @@ void drawPlaque(cairo_t* cr) {
             drawScrew(cr, x, y);
 }
 
-// Both lines in one size: the largest up to hintLetterSize at which the longer one fits between the margins.
-void drawLines(cairo_t* cr, const Hint& hint) {
+// The largest size up to hintLetterSize at which both lines, `tracking` pixels between letters, fit
+// between the margins. Tracking does not grow with the size, so each line is solved for on its own.
+double fittedSize(cairo_t* cr, const Hint& hint, double tracking) {
     selectFace(cr, hintFace, hintLetterSize);
-    const double widest = std::max(textWidth(cr, hint.first), textWidth(cr, hint.second));
-    const double size = std::min(hintLetterSize, hintLetterSize * (hintWidth - 2 * textMargin) / widest);
+    double size = hintLetterSize;
+    for (const std::string line : {hint.first, hint.second}) {
+        const double gaps = static_cast<double>(line.size()) - 1;
+        const double room = hintWidth - 2 * textMargin - tracking * gaps;
+        size = std::min(size, hintLetterSize * room / textWidth(cr, line));
+    }
+    return size;
+}
+
+// Both lines in one size, as large as fits; a long pair is set tighter rather than much smaller.
+void drawLines(cairo_t* cr, const Hint& hint) {
+    double tracking = 0;
+    double size = fittedSize(cr, hint, tracking);
+    if (size < smallestEasySize) {
+        tracking = tightTracking;
+        size = fittedSize(cr, hint, tracking);
+    }
     const TextStyle style{.face = hintFace,
                           .size = size,
+                          .tracking = tracking,
                           .fill = letterFill,
                           .outline = letterEdge,
                           .outlineWidth = 4,

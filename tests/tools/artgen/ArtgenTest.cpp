@@ -159,7 +159,22 @@ constexpr int hintHeight = 192;
 constexpr int plaqueInset = 6;
 constexpr int letterX0 = 24, letterX1 = 488, letterY0 = 24, letterY1 = 168;
 const char* const hintNames[] = {"hint-lanterns",   "hint-lanes",   "hint-keys",
-                                 "hint-faint-door", "hint-shy-key", "hint-clocks"};
+                                 "hint-faint-door", "hint-shy-key", "hint-clocks",
+                                 "hint-lift",       "hint-panel",   "hint-belts"};
+
+// The lift car's pictures, which the car switches between in place.
+constexpr int carSide = 512;
+constexpr int liftFrames = 8;
+
+// The conveyer belt: its top run, where the cleats travel, away from the drums at the ends.
+constexpr int beltWidth = 1024;
+constexpr int beltHeight = 128;
+constexpr int beltFrames = 8;
+constexpr int beltRunX0 = 80, beltRunX1 = 944, beltRunY0 = 30, beltRunY1 = 58;
+
+// Sorting signs: inside their white border.
+constexpr int signSide = 256;
+constexpr int signFieldX0 = 28, signFieldX1 = 228;
 
 bool isBrass(const Pixel& p) {
     return p.a >= 200 && p.r >= 130 && p.r - p.b >= 95 && p.g >= 0.5 * p.r && p.g <= 0.9 * p.r;
@@ -311,7 +326,23 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"juniper", 256, 384, 1, -1},
         {"night-sky", 1024, 256, 1, -1},
         {"house-window", 256, 256, 1, -1},
+        {"closed-elevator", carSide, carSide, 1, -1},
+        {"elevator-opening", carSide, carSide, liftFrames, 0},
+        {"open-elevator", carSide, carSide, 1, -1},
+        {"elevator-closing", carSide, carSide, liftFrames, 0},
+        {"lift-shaft", 512, 1024, 1, -1},
+        {"conveyer-belt", beltWidth, beltHeight, beltFrames, 1},
+        {"blue-panel-a", signSide, signSide, 1, -1},
+        {"blue-panel-b", signSide, signSide, 1, -1},
+        {"blue-panel-c", signSide, signSide, 1, -1},
+        {"red-panel", signSide, signSide, 1, -1},
+        {"sorting-chart", 512, 256, 1, -1},
+        {"crate", 256, 256, 1, -1},
     };
+    for (const char* floor : {"1", "2", "3"}) {
+        table.push_back({std::string("panel-floor-") + floor, 256, 256, 1, -1});
+        table.push_back({std::string("floor-sign-") + floor, 256, 128, 1, -1});
+    }
     for (const HandLook& hand : clockHands)
         table.push_back({hand.name, clockSide, clockSide, 1, -1});
     for (const char* hint : hintNames)
@@ -731,6 +762,108 @@ TEST_F(ArtgenOutput, ClosingEndsOnTheShutDoorAndTheLockedDoorShowsItsLock) {
     EXPECT_GE(changed, (lock.x1 - lock.x0) * (lock.y1 - lock.y0) / 3);
     EXPECT_GT(statsOf(locked, whole, {0, 200, leafLeft - 8, doorSide}).opaque,
               statsOf(door, whole, {0, 200, leafLeft - 8, doorSide}).opaque + 400);
+}
+
+// The car's sprite plays a door sheet and then shows the still it ends on, and starts a sheet from the
+// still it showed: no jump at either end. Shut and open must really differ, in the doorway.
+TEST_F(ArtgenOutput, LiftDoorSheetsRunFromOneStillOfTheCarToTheOther) {
+    const struct {
+        const char *sheet, *first, *last;
+    } rows[] = {{"elevator-opening", "closed-elevator", "open-elevator"},
+                {"elevator-closing", "open-elevator", "closed-elevator"}};
+    const Cell whole{0, 0, carSide, carSide};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sheet);
+        Picture sheet = picture(row.sheet), first = picture(row.first), last = picture(row.last);
+        Description d = description(row.sheet);
+        ASSERT_TRUE(sheet.loaded() && first.loaded() && last.loaded() && d.valid);
+        EXPECT_EQ(differingPixels(sheet, cellOf(sheet, d, 0), first, whole, 2), 0) << "first frame";
+        EXPECT_EQ(differingPixels(sheet, cellOf(sheet, d, d.frameCount - 1), last, whole, 2), 0)
+            << "last frame";
+    }
+    Picture shut = picture("closed-elevator"), open = picture("open-elevator");
+    ASSERT_TRUE(shut.loaded() && open.loaded());
+    EXPECT_GE(differingPixels(shut, whole, open, whole, 60), 200 * 400 / 2) << "the doors move aside";
+}
+
+// Pixels of the belt's top run that differ between frame `to` and frame `from` moved `shift` pixels
+// toward +x.
+long beltMismatch(const Picture& p, const Description& d, int from, int to, int shift) {
+    const Cell a = cellOf(p, d, from), b = cellOf(p, d, to);
+    long n = 0;
+    for (int y = beltRunY0; y < beltRunY1; ++y)
+        for (int x = beltRunX0; x < beltRunX1; ++x) {
+            Pixel moved = p.at(a.x0 + x - shift, a.y0 + y), target = p.at(b.x0 + x, b.y0 + y);
+            n += std::max({std::abs(moved.a - target.a), std::abs(moved.r - target.r),
+                           std::abs(moved.g - target.g), std::abs(moved.b - target.b)}) > 24;
+        }
+    return n;
+}
+
+// Every frame of the belt is the one before moved the same few pixels toward +x, the first frame
+// included after the last: the loop never jumps and never stands still.
+TEST_F(ArtgenOutput, TheConveyerBeltRunsTowardPlusXAndLoopsWithoutAJump) {
+    Picture p = picture("conveyer-belt");
+    Description d = description("conveyer-belt");
+    ASSERT_TRUE(p.loaded() && d.valid);
+    ASSERT_EQ(d.frameCount, beltFrames);
+    const long area = (beltRunX1 - beltRunX0) * (beltRunY1 - beltRunY0);
+    std::set<int> steps;
+    for (int f = 0; f < d.frameCount; ++f) {
+        const int next = (f + 1) % d.frameCount;
+        SCOPED_TRACE("frame " + std::to_string(f) + " to " + std::to_string(next));
+        int best = 0;
+        for (int shift = 1; shift <= 32; ++shift)
+            if (beltMismatch(p, d, f, next, shift) < beltMismatch(p, d, f, next, best)) best = shift;
+        EXPECT_GT(best, 0) << "the belt moves toward +x";
+        EXPECT_LE(beltMismatch(p, d, f, next, best), area / 200);
+        EXPECT_GE(beltMismatch(p, d, f, next, 0), area / 20) << "the frames differ";
+        steps.insert(best);
+    }
+    EXPECT_EQ(steps.size(), 1u) << "one speed all round the loop";
+}
+
+// Separate marks of light enamel inside a sign's border, ignoring specks.
+int whiteMarks(const Picture& p) {
+    const int x0 = signFieldX0, size = signFieldX1 - signFieldX0;
+    std::vector<char> seen(static_cast<size_t>(size) * size, 0);
+    auto white = [&](int x, int y) {
+        const Pixel px = p.at(x0 + x, x0 + y);
+        return px.a >= 200 && std::min({px.r, px.g, px.b}) >= 200;
+    };
+    int marks = 0;
+    for (int start = 0; start < size * size; ++start) {
+        if (seen[start] || !white(start % size, start / size)) continue;
+        std::vector<int> stack = {start};
+        seen[start] = 1;
+        long pixels = 0;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            ++pixels;
+            const int x = at % size, y = at / size;
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= size || ny >= size) continue;
+                const int n = ny * size + nx;
+                if (!seen[n] && white(nx, ny)) seen[n] = 1, stack.push_back(n);
+            }
+        }
+        marks += pixels >= 100;
+    }
+    return marks;
+}
+
+// The checker of the sorting hall reads the panels by name; the player reads them by the crates on them.
+TEST_F(ArtgenOutput, TheBluePanelsShowOneTwoAndThreeCrates) {
+    const std::pair<const char*, int> panels[] = {
+        {"blue-panel-a", 1}, {"blue-panel-b", 2}, {"blue-panel-c", 3}};
+    for (const auto& [name, crates] : panels) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        EXPECT_EQ(whiteMarks(p), crates);
+    }
 }
 
 TEST_F(ArtgenOutput, PromptsShowADarkEOnALightKeyCapBesideALightWord) {
