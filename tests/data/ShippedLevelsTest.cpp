@@ -11,6 +11,7 @@
 #include "components/ButtonC.h"
 #include "components/DoorBase.h"
 #include "components/DoorLogicC.h"
+#include "components/ElevatorC.h"
 #include "components/KeyC.h"
 #include "components/PlayerC.h"
 #include "components/PromptC.h"
@@ -172,15 +173,17 @@ TEST_F(ShippedLevels, EveryTextureAndSoundTheGameNamesIsListed) {
     ASSERT_FALSE(textures.empty());
     ASSERT_FALSE(sounds.empty());
 
-    std::set<std::string> wantedTextures = {PromptTextures::open, PromptTextures::pickUp,
-                                            PromptTextures::blank, DoorTextures::hidden,
-                                            DoorTextures::wideBlank};
+    std::set<std::string> wantedTextures = {PromptTextures::open,    PromptTextures::pickUp,
+                                            PromptTextures::blank,   DoorTextures::hidden,
+                                            DoorTextures::wideBlank, PlayerAnimations::riding};
     std::set<std::string> wantedSounds = {ButtonC::hoverSound,
                                           ButtonC::clickSound,
                                           DoorSounds::open,
                                           DoorSounds::locked,
                                           DoorSounds::unlock,
                                           DoorSounds::elevatorDoor,
+                                          ElevatorSounds::doorOpen,
+                                          ElevatorSounds::doorClose,
                                           KeyC::pickUpSound,
                                           TelescopeC::pickUpSound,
                                           SpriteC::telescopeShiftSound,
