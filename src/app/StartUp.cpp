@@ -5,6 +5,8 @@
 #include "components/ButtonC.h"
 #include "components/ClockC.h"
 #include "components/ControlPanelC.h"
+#include "components/ConveyerC.h"
+#include "components/ConveyerCheckerC.h"
 #include "components/DoorLogicC.h"
 #include "components/DragC.h"
 #include "components/ElevatorC.h"
@@ -62,6 +64,8 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::fader, maker<FaderC>(), SystemNames::componentManager},
         {ComponentTypes::elevator, maker<ElevatorC>(), SystemNames::componentManager},
         {ComponentTypes::controlPanel, maker<ControlPanelC>(), SystemNames::componentManager},
+        {ComponentTypes::conveyer, maker<ConveyerC>(), SystemNames::componentManager},
+        {ComponentTypes::conveyerChecker, maker<ConveyerCheckerC>(), SystemNames::componentManager},
     };
     return types;
 }

@@ -9,6 +9,7 @@
 
 #include "app/StartUp.h"
 #include "components/ButtonC.h"
+#include "components/ConveyerC.h"
 #include "components/DoorBase.h"
 #include "components/DoorLogicC.h"
 #include "components/ElevatorC.h"
@@ -178,6 +179,7 @@ TEST_F(ShippedLevels, EveryTextureAndSoundTheGameNamesIsListed) {
                                             DoorTextures::wideBlank, PlayerAnimations::riding};
     std::set<std::string> wantedSounds = {ButtonC::hoverSound,
                                           ButtonC::clickSound,
+                                          ConveyerNames::runningSound,
                                           DoorSounds::open,
                                           DoorSounds::locked,
                                           DoorSounds::unlock,

@@ -19,7 +19,9 @@ public:
                 played.push_back(takeString(message.arguments));
                 plays.push_back(played.back() + " from " + message.sender);
                 volumes.push_back(message.arguments.empty() ? 0.0f : takeFloat(message.arguments));
-            }
+            } else if (message.functionName == SoundMessages::streamPlay ||
+                       message.functionName == SoundMessages::stop)
+                streamCalls.push_back(message.functionName + " " + takeString(message.arguments));
         }
     }
     void clear() {
@@ -28,6 +30,7 @@ public:
         plays.clear();
         volumes.clear();
         senders.clear();
+        streamCalls.clear();
     }
 
     std::vector<bool> footsteps;
@@ -35,4 +38,5 @@ public:
     std::vector<std::string> plays; // "file from sender", of the "soundPlay" messages only
     std::vector<float> volumes;     // the volume each "soundPlay" asked for (0: the listed one)
     std::vector<std::string> senders;
+    std::vector<std::string> streamCalls; // "function file" of the "streamPlay" and "stop" messages
 };

@@ -1,0 +1,200 @@
+// The belt puzzle headless: its own belt stopped after loading, the condition as a table of panels
+// and working belts, the stop when it no longer holds, the key slid out and dropped on the driven
+// counter, a key already taken, and the stored form of every version.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "BeltWorld.h"
+#include "io/TextReader.h"
+#include "io/TextWriter.h"
+
+namespace {
+
+class Checker : public BeltWorld {
+protected:
+    static constexpr const char* ownBelt = "beltC";
+
+    // Belts A and B and the checker's own belt, each showing the panel the puzzle wants; the key at the
+    // origin, a static body. The key comes last, so it is updated after the checker in the same walk.
+    std::shared_ptr<ConveyerCheckerC> addPuzzle() {
+        addBelt("beltA", Point(-3, 0, 0), BeltTemplates::belt, ConveyerPanels::first);
+        addBelt("beltB", Point(3, 0, 0), BeltTemplates::belt, ConveyerPanels::second);
+        addBelt(ownBelt, Point(0, 0, 0), BeltTemplates::checker, ConveyerPanels::own);
+        auto checker = checkerOf();
+        checker->targetName1 = "beltA";
+        checker->targetName2 = "beltB";
+        world().spawnEntity(BeltTemplates::key, WellKnown::key, levelName);
+        return checker;
+    }
+    std::shared_ptr<ConveyerCheckerC> checkerOf() {
+        return world().findEntity(ownBelt)->getComponent<ConveyerCheckerC>(ComponentTypes::conveyerChecker);
+    }
+    std::shared_ptr<KeyC> keyOf() {
+        return world().findEntity(WellKnown::key)->getComponent<KeyC>(ComponentTypes::key);
+    }
+    Point keyAt() { return transformOf(world().findEntity(WellKnown::key))->position; }
+};
+
+// The checker's initialize stops its own belt whatever it was, and forgets a stored `triggered`.
+TEST_F(Checker, ItsOwnBeltIsStoppedOneStepAfterLoading) {
+    addBelt(ownBelt, Point(0, 0, 0), BeltTemplates::checker);
+    auto checker = checkerOf();
+    EXPECT_TRUE(beltOf(ownBelt)->working);
+    tick();
+    EXPECT_FALSE(beltOf(ownBelt)->working);
+
+    TextWriter out;
+    out.write(true);
+    out.write(std::string("beltA"));
+    out.write(std::string("beltB"));
+    TextReader in = TextReader::fromText(out.text());
+    checker->read(in, 1);
+    ASSERT_TRUE(checker->triggered);
+    checker->initialize();
+    EXPECT_FALSE(checker->triggered);
+}
+
+// Solved only when A shows "blue-panel-b" and B "blue-panel-c" on their first quads, its own sprite
+// "blue-panel-a", and A and B both work. Solved, its belt runs and the key gets its two moves.
+TEST_F(Checker, ThePanelsAndBothOtherBeltsDecide) {
+    struct Case {
+        const char* what;
+        const char *a, *b, *own;
+        bool aWorks, bWorks;
+        bool solved;
+        bool aPanelOnSecondQuad = false;
+    };
+    using namespace ConveyerPanels;
+    const Case cases[] = {
+        {"all as wanted", first, second, own, true, true, true},
+        {"A shows the wrong panel", second, second, own, true, true, false},
+        {"B shows the wrong panel", first, first, own, true, true, false},
+        {"its own panel is wrong", first, second, first, true, true, false},
+        {"A is switched off", first, second, own, false, true, false},
+        {"B is switched off", first, second, own, true, false, false},
+        {"A's panel is not on its first quad", first, second, own, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world().unloadLevel(levelName);
+        addPuzzle();
+        spriteOf("beltA")->setTexture(c.a);
+        spriteOf("beltB")->setTexture(c.b);
+        spriteOf(ownBelt)->setTexture(c.own);
+        if (c.aPanelOnSecondQuad) {
+            auto& quads = spriteOf("beltA")->quads;
+            quads.push_front(quads.front());
+            quads.front().primary()->name = beltTexture;
+        }
+        beltOf("beltA")->working = c.aWorks;
+        beltOf("beltB")->working = c.bWorks;
+        tick(2); // the stop of initialize, then the checker's start, each taken a step later
+        EXPECT_EQ(checkerOf()->triggered, c.solved);
+        EXPECT_EQ(beltOf(ownBelt)->working, c.solved);
+        EXPECT_EQ(keyOf()->actions.size(), c.solved ? 2u : 0u);
+    }
+}
+
+TEST_F(Checker, SwitchingBOffStopsItsBeltAndSolvingAgainMovesTheKeyAgain) {
+    addPuzzle();
+    tick(2);
+    ASSERT_TRUE(beltOf(ownBelt)->working);
+    sendToBelt("beltB", ConveyerMessages::stop);
+    tick(2); // B stops, then the checker's stop reaches its own belt
+    EXPECT_FALSE(checkerOf()->triggered);
+    EXPECT_FALSE(beltOf(ownBelt)->working);
+    EXPECT_EQ(keyOf()->actions.size(), 2u); // the first release still under way
+
+    sendToBelt("beltB", ConveyerMessages::start);
+    tick(2);
+    EXPECT_TRUE(checkerOf()->triggered);
+    EXPECT_TRUE(beltOf(ownBelt)->working);
+    EXPECT_EQ(keyOf()->actions.size(), 4u);
+}
+
+// The two moves take a second each; the drop starts in the frame after the slide has ended, so over
+// 10-millisecond frames the key may lag the ideal by one frame's travel.
+TEST_F(Checker, TheKeySlidesOutAlongXForASecondAndThenDrops) {
+    constexpr double frame = 0.01;
+    constexpr float oneFrameOfTravel = 0.02f;
+    addPuzzle();
+    tick();
+    ASSERT_TRUE(checkerOf()->triggered) << "released in this frame";
+    struct Case {
+        double seconds;
+        Point at;
+    };
+    double elapsed = 0.0;
+    for (const Case& c : {Case{0.5, Point(0.9f, 0, 0)}, Case{1.0, Point(1.8f, 0, 0)},
+                          Case{2.0, Point(1.8f, -1.5f, 0)}, Case{3.0, Point(1.8f, -1.5f, 0)}}) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s after the release");
+        while (elapsed < c.seconds - frame / 2) {
+            frameOf(frame);
+            elapsed += frame;
+        }
+        EXPECT_NEAR(keyAt().x, c.at.x, oneFrameOfTravel);
+        EXPECT_NEAR(keyAt().y, c.at.y, oneFrameOfTravel);
+        EXPECT_NEAR(keyAt().z, c.at.z, oneFrameOfTravel);
+    }
+    EXPECT_TRUE(keyOf()->actions.empty());
+}
+
+TEST_F(Checker, WithTheKeyAlreadyTakenItOnlyStartsItsBelt) {
+    addPuzzle();
+    spriteOf(ownBelt)->setTexture(beltTexture); // unsolved while the key is taken
+    world().findEntity(WellKnown::key)->kill();
+    tick();
+    ASSERT_FALSE(world().findEntity(WellKnown::key));
+    spriteOf(ownBelt)->setTexture(ConveyerPanels::own);
+    tick(2);
+    EXPECT_TRUE(checkerOf()->triggered);
+    EXPECT_TRUE(beltOf(ownBelt)->working);
+}
+
+TEST_F(Checker, WithoutBothTargetsNothingIsSent) {
+    auto checker = addPuzzle();
+    checker->targetName2 = "";
+    tick(3);
+    EXPECT_FALSE(checker->triggered);
+    EXPECT_FALSE(beltOf(ownBelt)->working);
+    EXPECT_TRUE(keyOf()->actions.empty());
+}
+
+TEST(ConveyerCheckerStoredForm, EachVersionReadsItsOwnFields) {
+    TextWriter out;
+    out.write(true);
+    out.write(std::string("beltA"));
+    out.write(std::string("beltB"));
+    const std::string versionOne = out.text();
+    const std::string versionZero = versionOne.substr(versionOne.find(' ') + 1);
+    struct Case {
+        unsigned version;
+        std::string record;
+        bool triggered;
+        std::string target1, target2;
+    };
+    for (const Case& c :
+         {Case{1, versionOne, true, "beltA", "beltB"}, Case{0, versionZero, false, "beltA", "beltB"},
+          Case{2, versionOne, false, "", ""}}) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
+        ConveyerCheckerC checker;
+        TextReader in = TextReader::fromText(c.record);
+        checker.read(in, c.version);
+        EXPECT_EQ(checker.triggered, c.triggered);
+        EXPECT_EQ(checker.targetName1, c.target1);
+        EXPECT_EQ(checker.targetName2, c.target2);
+        EXPECT_FALSE(in.failed());
+    }
+
+    ConveyerCheckerC written;
+    written.triggered = true;
+    written.targetName1 = "beltA";
+    written.targetName2 = "beltB";
+    EXPECT_EQ(written.version(), 1u);
+    TextWriter again;
+    written.write(again);
+    EXPECT_EQ(again.text(), versionOne) << "the stored order";
+}
+
+} // namespace
