@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "components/PlayerC.h"
 #include "core/Dispatch.h"
+#include "core/Entity.h"
 #include "core/Globals.h"
+#include "core/Names.h"
 #include "core/SystemManager.h"
 #include "levels/Level.h"
 #include "levels/LevelFiles.h"
@@ -110,6 +113,12 @@ void Game::processMessages() {
     }
 }
 
+bool Game::playerRides() const {
+    auto player = system->findEntity(WellKnown::player);
+    auto playing = player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
+    return playing && playing->riding;
+}
+
 // Commands that are not in this table are taken and ignored ("setMousePosition" among them).
 void Game::carryOut(Dispatch& command) {
     namespace Commands = GameCommands;
@@ -123,7 +132,9 @@ void Game::carryOut(Dispatch& command) {
         while (!stateStack.empty() && stateStack.back()->levelFile != LevelFiles::mainMenu)
             popState();
     } else if (function == Commands::pause) {
-        if (thisTick.topStateKind == StateKind::level || thisTick.topStateKind == StateKind::edit) {
+        if (playerRides()) {
+            // the pause would restore the level from a snapshot, which holds no ride: it waits
+        } else if (thisTick.topStateKind == StateKind::level || thisTick.topStateKind == StateKind::edit) {
             pushState(std::make_unique<PauseState>());
             pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
         } else if (!stateStack.empty() && stateStack.back()->levelFile == LevelFiles::mainMenu) {

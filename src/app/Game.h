@@ -98,6 +98,8 @@ public:
 
 private:
     void carryOut(Dispatch& command);
+    // Whether "thePlayer" is in an elevator car between the start and the end of a ride.
+    bool playerRides() const;
 
     std::unique_ptr<SystemManager> system;
     std::vector<std::shared_ptr<SystemState>> stateStack;

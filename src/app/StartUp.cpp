@@ -4,10 +4,12 @@
 #include "audio/SoundC.h"
 #include "components/ButtonC.h"
 #include "components/ClockC.h"
+#include "components/ControlPanelC.h"
 #include "components/ConveyerC.h"
 #include "components/ConveyerCheckerC.h"
 #include "components/DoorLogicC.h"
 #include "components/DragC.h"
+#include "components/ElevatorC.h"
 #include "components/FaderC.h"
 #include "components/KeyC.h"
 #include "components/MouseFollowLogicC.h"
@@ -60,6 +62,8 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::prompt, maker<PromptC>(), SystemNames::componentManager},
         {ComponentTypes::clock, maker<ClockC>(), SystemNames::componentManager},
         {ComponentTypes::fader, maker<FaderC>(), SystemNames::componentManager},
+        {ComponentTypes::elevator, maker<ElevatorC>(), SystemNames::componentManager},
+        {ComponentTypes::controlPanel, maker<ControlPanelC>(), SystemNames::componentManager},
         {ComponentTypes::conveyer, maker<ConveyerC>(), SystemNames::componentManager},
         {ComponentTypes::conveyerChecker, maker<ConveyerCheckerC>(), SystemNames::componentManager},
     };

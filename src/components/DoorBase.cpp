@@ -138,17 +138,8 @@ void DoorBase::passThrough() {
     through.send();
 
     targetDoor->locked = false;
-    moveCamera(arrival);
+    placeCameraOver(*this, arrival);
     shutBehind(*targetDoor);
-}
-
-// The camera is put where it looks at the arrival point, so the player is not left off screen while
-// the camera's own follow catches up.
-void DoorBase::moveCamera(const Point& arrival) const {
-    auto camera = lookUpEntity(*this, WellKnown::camera);
-    if (!camera || !camera->getComponent(ComponentTypes::camera)) return;
-    if (auto transform = camera->getComponent<TransformC>(ComponentTypes::transform))
-        transform->position = Point(arrival.x, arrival.y + cameraRise, arrival.z + cameraStandOff, 1.0f);
 }
 
 void DoorAction::update() {

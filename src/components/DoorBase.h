@@ -43,8 +43,6 @@ inline constexpr const char* elevatorDoor = "elevatorDoor.wav"; // what an openi
 class DoorBase : public Component {
 public:
     static constexpr unsigned currentVersion = 4;
-    static constexpr float cameraRise = 0.5f;     // world units above the arrival point
-    static constexpr float cameraStandOff = 3.0f; // world units in front of it (towards the viewer)
 
     void initialize() override;
     unsigned version() const override { return currentVersion; }
@@ -104,7 +102,6 @@ protected:
 private:
     bool touchingPlayer() const;
     std::shared_ptr<PlayerC> playerComponent(bool& playerExists) const;
-    void moveCamera(const Point& arrival) const;
 
     std::weak_ptr<InputC> listeningOn; // the input holding this door's E listener
 };

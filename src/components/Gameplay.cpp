@@ -5,6 +5,7 @@
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/SystemManager.h"
+#include "scene/TransformC.h"
 
 std::shared_ptr<Entity> lookUpEntity(const Component& from, const std::string& name) {
     auto entity = from.getOwner();
@@ -18,4 +19,12 @@ void playSound(const std::string& sender, const std::string& file) {
     play.addFloat(0.0f);
     play.addTarget(SystemNames::soundManager);
     play.send();
+}
+
+void placeCameraOver(const Component& from, const Point& arrival) {
+    auto camera = lookUpEntity(from, WellKnown::camera);
+    if (!camera || !camera->getComponent(ComponentTypes::camera)) return;
+    if (auto transform = camera->getComponent<TransformC>(ComponentTypes::transform))
+        transform->position =
+            Point(arrival.x, arrival.y + ArrivalCamera::rise, arrival.z + ArrivalCamera::standOff, 1.0f);
 }

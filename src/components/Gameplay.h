@@ -4,6 +4,7 @@
 
 #include "core/Entity.h"
 #include "core/Names.h"
+#include "core/Point.h"
 #include "core/TickData.h"
 #include "input/InputC.h"
 #include "input/InputListener.h"
@@ -16,6 +17,17 @@ std::shared_ptr<Entity> lookUpEntity(const Component& from, const std::string& n
 
 // Sends "soundPlay" with the file at its listed volume (0 asks for that) to "soundManager".
 void playSound(const std::string& sender, const std::string& file);
+
+// Where the camera stands over a point the player has been moved to, world units from that point.
+namespace ArrivalCamera {
+inline constexpr float rise = 0.5f;     // above it
+inline constexpr float standOff = 3.0f; // in front of it (towards the viewer)
+} // namespace ArrivalCamera
+
+// Puts "thecamera" (an entity with a "cameraC") where it looks at the arrival point, so a player moved
+// far away by a door or a ride is not left off screen while the camera's own follow catches up, which it
+// does not do from that far. Nothing without the camera or its "transformC".
+void placeCameraOver(const Component& from, const Point& arrival);
 
 // Adds to the entity's own "inputC" one listener with an empty name (the input names it) that fires
 // when E goes down and calls act on the component of typeName, found again through the entity; the

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "audio/SoundManager.h"
+#include "components/Gameplay.h"
 #include "components/MouseFollowLogicC.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
@@ -34,15 +35,6 @@ constexpr const char* movementListeners[] = {PlayerListeners::moveRight, PlayerL
 template <typename T, std::size_t N> void enableListeners(InputC& input, const T (&names)[N], bool enabled) {
     for (const char* name : names)
         input.setListenerEnabled(name, enabled);
-}
-
-// "soundPlay" at the sound's listed volume (0 asks for it).
-void playSound(const char* file) {
-    Dispatch message(SoundMessages::soundPlay, ComponentTypes::player);
-    message.addString(file);
-    message.addFloat(0.0f);
-    message.addTarget(SystemNames::soundManager);
-    message.send();
 }
 
 // Setting the animation that is already shown keeps its clock: the idle animation is set again in every
@@ -96,13 +88,13 @@ void PlayerC::initialize() {
     installListeners();
 }
 
-// The editor and the pause screen keep the player still; a level lets it walk. Other kinds leave the
-// listeners as they are.
+// The editor and the pause screen keep the player still; a level lets it walk, unless it rides. Other
+// kinds leave the listeners as they are.
 void PlayerC::applyStateKind(int kind) {
     if (kind == StateKind::edit || kind == StateKind::pause)
         enableMovement(false);
     else if (kind == StateKind::level)
-        enableMovement(true);
+        enableMovement(!riding);
 }
 
 // Listeners added here are pending until the next input update, so disabling "unequipTelescope" right
@@ -172,15 +164,50 @@ void PlayerC::handleMessage(Dispatch& message) {
     auto entity = getOwner();
     if (!entity) return;
     if (message.functionName == PlayerMessages::passThroughDoor) {
-        auto transform = entity->getComponent<TransformC>(ComponentTypes::transform);
-        auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics);
-        if (!transform || !body) return;
-        const Point to = takePoint(message.arguments);
-        transform->position = Point(to.x, to.y, to.z, 1.0f);
-        body->setVelocity(0.0f, 0.0f, 0.0f, 0.0f);
+        standAt(takePoint(message.arguments));
     } else if (message.functionName == PlayerMessages::moveInElevator) {
-        if (auto shown = sprite.lock()) shown->setTexture(PlayerAnimations::riding);
+        startRiding();
+    } else if (message.functionName == PlayerMessages::leaveElevator) {
+        leaveElevator(takePoint(message.arguments));
     }
+}
+
+void PlayerC::standAt(const Point& point) {
+    auto entity = getOwner();
+    auto transform = entity ? entity->getComponent<TransformC>(ComponentTypes::transform) : nullptr;
+    auto body = entity ? entity->getComponent<PhysicsC>(ComponentTypes::physics) : nullptr;
+    if (!transform || !body) return;
+    transform->position = Point(point.x, point.y, point.z, 1.0f);
+    body->setVelocity(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// The listeners of the lowered telescope go quiet: a stray "playerStopped" would show the idle animation
+// over the riding texture, and a raised telescope would show the player in the closed car.
+void PlayerC::startRiding() {
+    riding = true;
+    walking = false;
+    auto entity = getOwner();
+    if (auto input = entity->getComponent<InputC>(ComponentTypes::input))
+        enableListeners(*input, loweredListeners, false);
+    if (auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics))
+        body->setVelocity(0.0f, 0.0f, 0.0f, 0.0f);
+    if (auto shown = sprite.lock()) shown->setTexture(PlayerAnimations::riding);
+}
+
+void PlayerC::leaveElevator(const Point& destination) {
+    auto entity = getOwner();
+    auto transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+    const Point here = transform ? transform->position : Point();
+    const Point arrival(destination.x, here.y, here.z, 1.0f);
+    standAt(arrival);
+    placeCameraOver(*this, arrival);
+    riding = false;
+    facingRight = true;
+    if (auto shown = sprite.lock()) shown->setTexture(PlayerAnimations::idleRight);
+    walking = false;
+    if (auto input = entity->getComponent<InputC>(ComponentTypes::input))
+        enableListeners(*input, loweredListeners, true);
+    applyStateKind(tickData().topStateKind); // the movement keys as the state on top allows
 }
 
 std::optional<Point> PlayerC::pointerRay() const {
@@ -291,7 +318,7 @@ void EquipTelescope::update() {
         else if (current == PlayerAnimations::walkLeft || current == PlayerAnimations::idleLeft)
             showAnimation(*sprite, PlayerAnimations::raiseLeft);
         raised = true;
-        playSound(PlayerSounds::takeOutTelescope);
+        playSound(ComponentTypes::player, PlayerSounds::takeOutTelescope);
     }
     if (sprite->isAtLastFrame(PlayerC::currentAnimation(*sprite))) {
         player->telescopeOut = true;
@@ -358,7 +385,7 @@ void UnEquipTelescope::update() {
     }
     enableListeners(*input, loweredListeners, true);
     input->setListenerEnabled(PlayerListeners::unequipTelescope, false);
-    playSound(PlayerSounds::putAwayTelescope);
+    playSound(ComponentTypes::player, PlayerSounds::putAwayTelescope);
     done = true;
     raised = false;
 }

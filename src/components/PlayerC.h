@@ -45,10 +45,14 @@ inline constexpr const char* putAwayLeft = "player-put-away-left2";
 inline constexpr const char* riding = "128x256-alpha";
 } // namespace PlayerAnimations
 
-// The messages the player takes: from doors (one Point, where to stand) and from the elevator (none).
+// The messages the player takes. From doors: one Point, where to stand. From the elevator car: at the
+// start of a ride one Point (where the ride leads; not used), at its end one Point, the destination,
+// of which the player takes only x: the walk is the plane the player walks, so it keeps its own height
+// and depth and arrives at the destination's place along it.
 namespace PlayerMessages {
 inline constexpr const char* passThroughDoor = "passThroughDoor";
 inline constexpr const char* moveInElevator = "moveInElevator";
+inline constexpr const char* leaveElevator = "leaveElevator";
 } // namespace PlayerMessages
 
 namespace PlayerSounds {
@@ -61,7 +65,10 @@ inline constexpr const char* putAwayTelescope = "putAwayTelescope.wav";
 // along them; the body's last applied movement picks the walk or idle animation for the facing; every
 // frame of play sends "footstep" to the sound system. The right mouse button raises the telescope (when
 // the player owns one), which then follows the pointer over a 75-frame aiming sheet until the next right
-// click puts it away. Doors send "passThroughDoor", the elevator "moveInElevator".
+// click puts it away. Doors send "passThroughDoor"; the elevator car sends "moveInElevator" when a ride
+// starts (the player is hidden and its own listeners go quiet, so it neither walks out of the car nor
+// raises the telescope in it) and "leaveElevator" when it ends (the player stands at the destination,
+// facing right, with the camera over it, and walks again).
 //
 // In initialize it installs seven listeners on its "inputC" (PlayerListeners), which queue the actions
 // below on it; each firing queues a fresh action. The telescope actions are blocking, so actions queued
@@ -109,9 +116,16 @@ public:
     int keys = 0;                    // keys carried; doors take them
     bool walking = false;            // the walk animation is running
     bool facingRight = true;
+    // In an elevator car between "moveInElevator" and "leaveElevator". The game ignores a pause while it
+    // is set: the pause covers the level and restores it from a snapshot, which holds no ride.
+    bool riding = false;
 
 private:
     void applyStateKind(int topStateKind);
+    // Stands the body still at the point (w 1); nothing without a "transformC" and a "physicsC".
+    void standAt(const Point& point);
+    void startRiding();
+    void leaveElevator(const Point& destination);
     void installListeners();
     void handleMessage(Dispatch& message);
 };

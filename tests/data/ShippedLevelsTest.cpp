@@ -12,6 +12,7 @@
 #include "components/ConveyerC.h"
 #include "components/DoorBase.h"
 #include "components/DoorLogicC.h"
+#include "components/ElevatorC.h"
 #include "components/KeyC.h"
 #include "components/PlayerC.h"
 #include "components/PromptC.h"
@@ -173,9 +174,9 @@ TEST_F(ShippedLevels, EveryTextureAndSoundTheGameNamesIsListed) {
     ASSERT_FALSE(textures.empty());
     ASSERT_FALSE(sounds.empty());
 
-    std::set<std::string> wantedTextures = {PromptTextures::open, PromptTextures::pickUp,
-                                            PromptTextures::blank, DoorTextures::hidden,
-                                            DoorTextures::wideBlank};
+    std::set<std::string> wantedTextures = {PromptTextures::open,    PromptTextures::pickUp,
+                                            PromptTextures::blank,   DoorTextures::hidden,
+                                            DoorTextures::wideBlank, PlayerAnimations::riding};
     std::set<std::string> wantedSounds = {ButtonC::hoverSound,
                                           ButtonC::clickSound,
                                           ConveyerNames::runningSound,
@@ -183,6 +184,8 @@ TEST_F(ShippedLevels, EveryTextureAndSoundTheGameNamesIsListed) {
                                           DoorSounds::locked,
                                           DoorSounds::unlock,
                                           DoorSounds::elevatorDoor,
+                                          ElevatorSounds::doorOpen,
+                                          ElevatorSounds::doorClose,
                                           KeyC::pickUpSound,
                                           TelescopeC::pickUpSound,
                                           SpriteC::telescopeShiftSound,

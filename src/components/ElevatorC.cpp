@@ -1,0 +1,163 @@
+#include "components/ElevatorC.h"
+
+#include "actions/InterpolateAction.h"
+#include "components/Gameplay.h"
+#include "components/PlayerC.h"
+#include "core/Dispatch.h"
+#include "core/Entity.h"
+#include "core/Names.h"
+#include "editor/EditPanel.h"
+#include "editor/StringEditor.h"
+#include "graphics/SpriteC.h"
+#include "io/ISO.h"
+#include "io/OSO.h"
+#include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
+
+namespace {
+
+std::shared_ptr<TransformC> transformOf(const Entity& entity) {
+    return entity.getComponent<TransformC>(ComponentTypes::transform);
+}
+
+} // namespace
+
+void ElevatorC::initialize() {
+    auto entity = getOwner();
+    if (!entity) return;
+    physics = entity->getComponent<PhysicsC>(ComponentTypes::physics);
+    sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
+    if (!physics.expired())
+        listenForInteract(*this, ComponentTypes::elevator, &ElevatorC::interact, listeningOn);
+}
+
+std::shared_ptr<Component> ElevatorC::clone(const std::shared_ptr<Entity>& owner) const {
+    return makeFor<ElevatorC>(owner);
+}
+
+// stored order (version 1): destination; a version-0 record holds nothing
+void ElevatorC::write(OSO& out) const {
+    out.write(destination);
+}
+
+void ElevatorC::read(ISO& in, unsigned storedVersion) {
+    if (storedVersion == 1) in.read(destination);
+}
+
+void ElevatorC::buildEditor(EditPanel* page, wxTreebook*) {
+    page->addProperty("Destination", new StringEditor(page, "", &destination));
+}
+
+// A press while the door moves would start the other animation, and the action waiting for the first
+// one would then wait for ever, holding up the player; a press during the ride would close the car
+// again and start a second ride.
+void ElevatorC::interact() {
+    auto body = physics.lock();
+    if (!body || !body->isTouching(WellKnown::player) || doorMoving() || isRiding()) return;
+    auto player = lookUpEntity(*this, WellKnown::player);
+    auto playing = player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
+    if (!playing) return;
+    if (!doorOpen) {
+        playing->addAction(std::make_unique<ElevatorDoorOpen>(getOwner()));
+        doorOpen = true;
+        showTexture(ElevatorTextures::opening);
+        playSound(ComponentTypes::elevator, ElevatorSounds::doorOpen);
+    } else {
+        playing->addAction(std::make_unique<GetOnElevator>(getOwner()));
+        showTexture(ElevatorTextures::closing);
+        playSound(ComponentTypes::elevator, ElevatorSounds::doorClose);
+    }
+}
+
+void ElevatorC::showTexture(const char* name) {
+    if (auto shown = sprite.lock()) shown->setTexture(name);
+}
+
+bool ElevatorC::doorMoving() const {
+    auto shown = sprite.lock();
+    return shown &&
+           (shown->showsTexture(ElevatorTextures::opening) || shown->showsTexture(ElevatorTextures::closing));
+}
+
+void ElevatorC::processMessages() {
+    while (!mailbox.empty()) {
+        const Dispatch message = mailbox.take();
+        if (message.functionName == ElevatorMessages::moveElevator) ride();
+    }
+}
+
+// The ride is relative to where the car stands, so a car placed anywhere in a level sinks into its own
+// shaft and comes back to its own place. A second "moveElevator" during a ride is ignored: its start
+// would be a point of the first ride.
+void ElevatorC::ride() {
+    auto entity = getOwner();
+    if (!entity || isRiding()) return;
+    auto transform = transformOf(*entity);
+    const Point home = transform ? transform->position : Point();
+    std::optional<Point> arrival;
+    auto place = lookUpEntity(*this, destination);
+    if (auto placeTransform = place ? transformOf(*place) : nullptr) arrival = placeTransform->position;
+
+    addAction(std::make_unique<InterpolateAction>(home, home + rideDrop, rideSeconds));
+    addAction(std::make_unique<ElevatorArrive>(home, destination, arrival));
+    if (!arrival) return;
+    Dispatch inside(PlayerMessages::moveInElevator, ComponentTypes::elevator);
+    inside.addPoint(*arrival);
+    inside.addTarget(WellKnown::player);
+    inside.appendTarget(ComponentTypes::player);
+    inside.send();
+}
+
+ElevatorDoorAction::ElevatorDoorAction(std::weak_ptr<Entity> car, const char* animation,
+                                       const char* shownAfter)
+    : car(std::move(car)), animation(animation), shownAfter(shownAfter) {
+    blocking = true;
+}
+
+void ElevatorDoorAction::update() {
+    auto carEntity = car.lock();
+    auto shown = carEntity ? carEntity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
+    if (!shown) {
+        done = true;
+        return;
+    }
+    if (!shown->isAtLastFrame(animation)) return;
+    shown->setTexture(shownAfter);
+    arrived(*carEntity);
+    done = true;
+}
+
+// The car that was boarded rides: it is the one whose door closed.
+void GetOnElevator::arrived(Entity& carEntity) {
+    Dispatch move(ElevatorMessages::moveElevator, ComponentTypes::elevator);
+    move.addTarget(carEntity.getName());
+    move.appendTarget(ComponentTypes::elevator);
+    move.send();
+}
+
+void ElevatorArrive::update() {
+    done = true;
+    auto carEntity = target.lock();
+    if (!carEntity) return;
+    if (auto transform = transformOf(*carEntity)) {
+        transform->position.x = home.x;
+        transform->position.y = home.y;
+        transform->position.z = home.z;
+    }
+    auto car = carEntity->getComponent<ElevatorC>(ComponentTypes::elevator);
+    if (car) {
+        car->showTexture(ElevatorTextures::closed);
+        car->doorOpen = false;
+    }
+    if (!destination) return;
+    Dispatch out(PlayerMessages::leaveElevator, ComponentTypes::elevator);
+    out.addPoint(*destination);
+    out.addTarget(WellKnown::player);
+    out.appendTarget(ComponentTypes::player);
+    out.send();
+    auto place = car ? lookUpEntity(*car, destinationName) : nullptr;
+    if (auto arrivalCar = place ? place->getComponent<ElevatorC>(ComponentTypes::elevator) : nullptr) {
+        arrivalCar->doorOpen = true;
+        arrivalCar->showTexture(ElevatorTextures::open);
+    }
+}
