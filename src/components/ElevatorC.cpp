@@ -3,6 +3,7 @@
 #include "actions/InterpolateAction.h"
 #include "components/Gameplay.h"
 #include "components/PlayerC.h"
+#include "components/PromptC.h"
 #include "core/Dispatch.h"
 #include "core/Entity.h"
 #include "core/Names.h"
@@ -67,6 +68,19 @@ void ElevatorC::interact() {
         showTexture(ElevatorTextures::closing);
         playSound(ComponentTypes::elevator, ElevatorSounds::doorClose);
     }
+}
+
+void ElevatorC::update() {
+    auto body = physics.lock();
+    if (!body || !body->isTouching(WellKnown::player) || doorMoving() || isRiding()) return;
+    auto player = lookUpEntity(*this, WellKnown::player);
+    auto playing = player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
+    if (!playing || playing->riding) return;
+    Dispatch prompt(PromptMessages::doorPrompt, ComponentTypes::elevator);
+    prompt.addString(PromptTextures::open);
+    prompt.addTarget(WellKnown::prompt);
+    prompt.appendTarget(ComponentTypes::prompt);
+    prompt.send();
 }
 
 void ElevatorC::showTexture(const char* name) {

@@ -46,6 +46,9 @@ public:
     static constexpr Point rideDrop{0.0f, -2.5f, 0.0f, 0.0f};
 
     void initialize() override;
+    // While the player stands at the car and E would do something, the prompt shows "open", as at a
+    // door.
+    void update() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
     unsigned version() const override { return currentVersion; }
     void write(OSO& out) const override;

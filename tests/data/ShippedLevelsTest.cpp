@@ -10,6 +10,7 @@
 #include "app/StartUp.h"
 #include "components/ButtonC.h"
 #include "components/ConveyerC.h"
+#include "components/ConveyerCheckerC.h"
 #include "components/DoorBase.h"
 #include "components/DoorLogicC.h"
 #include "components/ElevatorC.h"
@@ -174,9 +175,12 @@ TEST_F(ShippedLevels, EveryTextureAndSoundTheGameNamesIsListed) {
     ASSERT_FALSE(textures.empty());
     ASSERT_FALSE(sounds.empty());
 
-    std::set<std::string> wantedTextures = {PromptTextures::open,    PromptTextures::pickUp,
-                                            PromptTextures::blank,   DoorTextures::hidden,
-                                            DoorTextures::wideBlank, PlayerAnimations::riding};
+    std::set<std::string> wantedTextures = {
+        PromptTextures::open,      PromptTextures::pickUp,    PromptTextures::blank,
+        DoorTextures::hidden,      DoorTextures::wideBlank,   PlayerAnimations::riding,
+        ElevatorTextures::closed,  ElevatorTextures::opening, ElevatorTextures::open,
+        ElevatorTextures::closing, ConveyerPanels::own,       ConveyerPanels::first,
+        ConveyerPanels::second};
     std::set<std::string> wantedSounds = {ButtonC::hoverSound,
                                           ButtonC::clickSound,
                                           ConveyerNames::runningSound,

@@ -15,6 +15,8 @@ bool writeFadingIntro(SystemManager& world);
 bool writeHalfFadedDoor(SystemManager& world);
 bool writeFadingKey(SystemManager& world);
 bool writeClockRooms(SystemManager& world);
-// The plain rooms after the intro (the pit, the sorting hall), the attic and the office; the credits.
+bool writePit(SystemManager& world);
+bool writeSortingHall(SystemManager& world);
+// The attic and the office, still plain rooms; the credits.
 bool writeStoryRooms(SystemManager& world);
 bool writeCredits(SystemManager& world);

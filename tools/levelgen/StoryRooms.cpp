@@ -1,4 +1,4 @@
-// The rooms of the story that are still plain walks (the pit, the sorting hall, the attic, the office):
+// The rooms of the story that are still plain walks (the attic and the office):
 // each place has its own back wall, floor and side walls, the camera, the player with the telescope,
 // and its exit door, unlocked, at the far end of the room.
 //
@@ -25,8 +25,6 @@ struct Room {
 // The office is left out of the chain's table of scripted levels (its objectives come with it), but its
 // exit has the same name as the others'.
 const Room rooms[] = {
-    {Chain::pit.file, "pit", Chain::pit.exitDoor},
-    {Chain::twoKeyPuzzle.file, "sorting", Chain::twoKeyPuzzle.exitDoor},
     {Chain::attic.file, "attic", Chain::attic.exitDoor},
     {LevelFiles::office, "office", "exit"},
 };

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
                   writeSplash(world, LevelFiles::titleSplash, "Q9-splash") && writeMainMenu(world) &&
                   writePauseMenu(world) && writeOptionsMenu(world) && writeIntro(world) &&
                   writeFadingIntro(world) && writeHalfFadedDoor(world) && writeFadingKey(world) &&
-                  writeClockRooms(world) && writeStoryRooms(world) && writeCredits(world);
+                  writePit(world) && writeSortingHall(world) && writeClockRooms(world) &&
+                  writeStoryRooms(world) && writeCredits(world);
     } catch (const std::exception& problem) {
         std::cerr << "levelgen: " << problem.what() << '\n';
     }
