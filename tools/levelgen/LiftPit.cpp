@@ -69,7 +69,7 @@ bool writePit(SystemManager& world) {
 
     // The bottom: the car the ride ends in, the panel and the lift door it steers.
     addRoomShell(level, "pit", "bottom", bottom, halfWidth);
-    addCar(level, bottomCar, bottomCarX, "closed-elevator", "");
+    addCar(level, bottomCar, bottomCarX, "closed-elevator", WellKnown::elevator); // and back up
     addHint(level, "hintPanel", "hint-panel", panelX - 1.8f);
     auto panel =
         level.addPicture("controlPanelE", "liftPanel", "panel-floor-3", Point(panelX, 0.55f, -0.85f), 0.6f);
