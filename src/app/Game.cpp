@@ -91,7 +91,9 @@ void Game::openLevel(const std::string& path) {
 }
 
 void Game::toggleEditing() {
-    if (thisTick.topStateKind == StateKind::edit) {
+    if (playerRides()) {
+        // editing would snapshot the level and restore it afterwards, which holds no ride: it waits
+    } else if (thisTick.topStateKind == StateKind::edit) {
         popState();
     } else if (thisTick.topStateKind == StateKind::level) {
         pushState(std::make_unique<EditState>(topState()));

@@ -42,7 +42,8 @@ public:
     void openLevel(const std::string& path);
     std::unique_ptr<Level> makeLevel(const std::string& fileName) const;
 
-    // F2: starts editing the level on top, or stops editing when the editor is on top.
+    // F2: starts editing the level on top, or stops editing when the editor is on top; nothing while the
+    // player rides the lift.
     void toggleEditing();
 
     // The window commands of the menu buttons. They change the game's own values (running, the

@@ -132,10 +132,12 @@ TEST_F(Elevator, TheRideTakesThePlayerHiddenToTheDestinationWhereItWalksOutOfThe
     EXPECT_GT(position().x, arrivalAtB.x + 0.2f);
 }
 
-TEST_F(Elevator, APauseDuringTheRideIsIgnoredAndAfterItPauses) {
+TEST_F(Elevator, APauseOrEditingDuringTheRideIsIgnoredAndAfterItPauses) {
     standAt(carAAt);
     board("carA");
     sendToGame(GameCommands::pause);
+    tick();
+    game->toggleEditing(); // F2
     tick();
     EXPECT_EQ(game->stateCount(), 0u);
     EXPECT_EQ(game->thisTick.topStateKind, StateKind::level);
