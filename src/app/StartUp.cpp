@@ -7,6 +7,7 @@
 #include "components/ControlPanelC.h"
 #include "components/ConveyerC.h"
 #include "components/ConveyerCheckerC.h"
+#include "components/DialogC.h"
 #include "components/DoorLogicC.h"
 #include "components/DragC.h"
 #include "components/ElevatorC.h"
@@ -18,6 +19,7 @@
 #include "components/PromptC.h"
 #include "components/SwingingDoorLogicC.h"
 #include "components/TelescopeC.h"
+#include "components/WordC.h"
 #include "core/ComponentManager.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
@@ -66,6 +68,8 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::controlPanel, maker<ControlPanelC>(), SystemNames::componentManager},
         {ComponentTypes::conveyer, maker<ConveyerC>(), SystemNames::componentManager},
         {ComponentTypes::conveyerChecker, maker<ConveyerCheckerC>(), SystemNames::componentManager},
+        {ComponentTypes::dialog, maker<DialogC>(), SystemNames::componentManager},
+        {ComponentTypes::word, maker<WordC>(), SystemNames::componentManager},
     };
     return types;
 }

@@ -122,6 +122,10 @@ void ButtonC::act() const {
     case ButtonTypes::mainMenu:
         command.functionName = GameCommands::returnToMain;
         break;
+    case ButtonTypes::openLevel:
+        command.functionName = GameCommands::openLevel;
+        command.addString(levelName);
+        break;
     case ButtonTypes::mute:
         sendCommand(SoundMessages::mute, SystemNames::soundManager);
         return;
@@ -131,10 +135,11 @@ void ButtonC::act() const {
     command.send();
 }
 
-// stored order: type, then levelName for type 2 or param1 and param2 for type 4; nothing else
+// stored order: type, then levelName for types 2 and 9 or param1 and param2 for type 4; nothing else.
+// Type 9 came later under the same version: no older record holds it, so none reads differently.
 void ButtonC::write(OSO& out) const {
     out.write(type);
-    if (type == ButtonTypes::openMenu) out.write(levelName);
+    if (ButtonTypes::namesALevel(type)) out.write(levelName);
     if (type == ButtonTypes::windowSize) {
         out.write(param1);
         out.write(param2);
@@ -143,7 +148,7 @@ void ButtonC::write(OSO& out) const {
 
 void ButtonC::read(ISO& in, unsigned storedVersion) {
     in.read(type);
-    if (type == ButtonTypes::openMenu && storedVersion == 0) in.read(levelName);
+    if (ButtonTypes::namesALevel(type) && storedVersion == 0) in.read(levelName);
     if (type == ButtonTypes::windowSize) {
         in.read(param1);
         in.read(param2);
@@ -157,6 +162,7 @@ void ButtonC::buildEditor(EditPanel* page, wxTreebook*) {
     switch (type) {
     case ButtonTypes::newGame:
     case ButtonTypes::openMenu:
+    case ButtonTypes::openLevel:
         page->addProperty("Level Name", new StringEditor(page, "", &levelName));
         break;
     case ButtonTypes::exit:

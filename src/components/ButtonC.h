@@ -17,6 +17,12 @@ inline constexpr int fullScreen = 5; // "toggleFullScreen": on; again: windowed 
 inline constexpr int back = 6;       // "popState" (also leaves the pause state under a pause menu)
 inline constexpr int mainMenu = 7;   // "returnToMain"
 inline constexpr int mute = 8;       // "mute" to the sound system
+inline constexpr int openLevel = 9;  // "openLevel": levelName as the playable level, replacing the level
+
+// The types that store and edit levelName.
+constexpr bool namesALevel(int type) {
+    return type == openMenu || type == openLevel;
+}
 
 // The types whose button shows whether its setting is in force: that window size, full screen, mute.
 constexpr bool showsSetting(int type) {
@@ -56,7 +62,7 @@ public:
     int type = ButtonTypes::none;
     int param1 = 0;        // width in pixels for type 4
     int param2 = 0;        // height in pixels for type 4
-    std::string levelName; // the menu level file for type 2
+    std::string levelName; // the menu level file for type 2, the level file for type 9
     bool hovered = false;  // the pointer was over the button in the previous frame
 
     // Whether the setting this button changes is in force now: windowed with a view of param1 x param2
