@@ -28,7 +28,8 @@ const TypeCase typeCases[] = {
     {6, 0, 0, "", {"game popState (ButtonC)"}},
     {7, 0, 0, "", {"game returnToMain (ButtonC)"}},
     {8, 0, 0, "", {"soundManager mute (ButtonC)"}},
-    {9, 1280, 800, "main-menu.lvl", {}},
+    {9, 1280, 800, "attic.lvl", {"game openLevel attic.lvl (ButtonC)"}},
+    {10, 1280, 800, "main-menu.lvl", {}},
     {-1, 0, 0, "", {}},
 };
 
@@ -190,6 +191,7 @@ const StoredCase storedCases[] = {
     {4, {4, 1024, 640}, {}},
     {5, {5}, {}},
     {8, {8}, {}},
+    {9, {9}, {"options-menu.lvl"}},
     {INT_MAX, {INT_MAX}, {}},
 };
 } // namespace
@@ -217,7 +219,7 @@ TEST(ButtonStoredForm, EachTypeStoresItsOwnFields) {
         EXPECT_FALSE(in.failed());
         EXPECT_TRUE(file.empty()) << "the record is read to its end";
         EXPECT_EQ(read.type, row.type);
-        EXPECT_EQ(read.levelName, row.type == ButtonTypes::openMenu ? "options-menu.lvl" : "");
+        EXPECT_EQ(read.levelName, ButtonTypes::namesALevel(row.type) ? "options-menu.lvl" : "");
         EXPECT_EQ(read.param1, row.type == ButtonTypes::windowSize ? 1024 : 0);
         EXPECT_EQ(read.param2, row.type == ButtonTypes::windowSize ? 640 : 0);
         EXPECT_FALSE(read.hovered);

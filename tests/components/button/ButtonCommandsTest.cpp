@@ -50,6 +50,20 @@ TEST_F(ButtonCommandTest, OpenMenuPushesAMenuOfTheLevelName) {
     EXPECT_EQ(game->thisTick.topStateKind, StateKind::menu);
 }
 
+// The level replaces the level it was clicked in, with whatever was over that level, and leaves the
+// states under it.
+TEST_F(ButtonCommandTest, OpenLevelReplacesTheLevelWithTheNamedOne) {
+    game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
+    game->pushState(std::make_unique<Level>("room.lvl"));
+    addPointer();
+    auto button = addButton(ButtonTypes::openLevel);
+    button->levelName = "cellar.lvl";
+    clickAndRun(button);
+    EXPECT_EQ(stackOf(*game), (std::vector<std::string>{"4 'main-menu.lvl'", "2 'cellar.lvl'"}));
+    EXPECT_EQ(game->thisTick.topStateKind, StateKind::level);
+    EXPECT_NE(dynamic_cast<Level*>(game->topState()), nullptr);
+}
+
 TEST_F(ButtonCommandTest, BackPopsTheMenuAndAPauseStateUnderIt) {
     for (bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "pause menu" : "options menu");

@@ -266,6 +266,7 @@ TEST(ButtonEditorPage, RowsFollowTheType) {
     const PageCase cases[] = {
         {1, {"Type box", "Level Name text"}},
         {2, {"Type box", "Level Name text"}},
+        {9, {"Type box", "Level Name text"}},
         {3, {"Type box"}},
         {6, {"Type box"}},
         {4, {"Type box", "x res box", "y res box"}},
