@@ -62,12 +62,6 @@ const Rgba enamelWhite = hex(0xf6f6f2);
 const Rgba ink = hex(0x1e1a16);
 const Rgba paper = hex(0xf0e8d2);
 
-void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
-    cairo_rectangle(cr, x, y, w, h);
-    setSource(cr, c);
-    cairo_fill(cr);
-}
-
 void bolt(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     radialSource(cr, x - r * 0.35, y - r * 0.35, r * 1.3, {{0, steelLight}, {0.6, steel}, {1, steelDark}});

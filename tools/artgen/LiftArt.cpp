@@ -77,12 +77,6 @@ const Rgba brassDark = hex(0x5e4418);
 const Rgba amber = hex(0xffb020);
 const Rgba amberHot = hex(0xfff0b0);
 
-void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
-    cairo_rectangle(cr, x, y, w, h);
-    setSource(cr, c);
-    cairo_fill(cr);
-}
-
 // A round-headed rivet lit from the upper left.
 void rivet(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);

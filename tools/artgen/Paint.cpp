@@ -28,6 +28,12 @@ void setSource(cairo_t* cr, Rgba c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
+    cairo_rectangle(cr, x, y, w, h);
+    setSource(cr, c);
+    cairo_fill(cr);
+}
+
 static void applyGradient(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops)
         cairo_pattern_add_color_stop_rgba(pattern, s.at, s.colour.r, s.colour.g, s.colour.b, s.colour.a);

@@ -22,6 +22,8 @@ Rgba darker(Rgba c, double t);
 Rgba withAlpha(Rgba c, double alpha);
 
 void setSource(cairo_t* cr, Rgba c);
+// A rectangle filled with one colour.
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgba c);
 
 struct Stop {
     double at;

@@ -51,12 +51,6 @@ constexpr double backWidth = 1024, backHeight = 256;
 constexpr double floorWidth = 1024, floorHeight = 128;
 constexpr double sideWidth = 256, sideHeight = 512;
 
-void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgba c) {
-    cairo_rectangle(cr, x, y, w, h);
-    setSource(cr, c);
-    cairo_fill(cr);
-}
-
 // Courses of blocks with mortar between them; courseHeight in pixels.
 void blocks(cairo_t* cr, double w, double h, double courseHeight, Rgba dark, Rgba mid, Rgba light,
             Random& random) {
