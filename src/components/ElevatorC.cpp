@@ -52,11 +52,15 @@ void ElevatorC::buildEditor(EditPanel* page, wxTreebook*) {
 // A press while the door moves would start the other animation, and the action waiting for the first
 // one would then wait for ever, holding up the player; a press during the ride would close the car
 // again and start a second ride.
-void ElevatorC::interact() {
+std::shared_ptr<PlayerC> ElevatorC::playerAtCar() const {
     auto body = physics.lock();
-    if (!body || !body->isTouching(WellKnown::player) || doorMoving() || isRiding()) return;
+    if (!body || !body->isTouching(WellKnown::player) || doorMoving() || isRiding()) return nullptr;
     auto player = lookUpEntity(*this, WellKnown::player);
-    auto playing = player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
+    return player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
+}
+
+void ElevatorC::interact() {
+    auto playing = playerAtCar();
     if (!playing) return;
     if (!doorOpen) {
         playing->addAction(std::make_unique<ElevatorDoorOpen>(getOwner()));
@@ -71,10 +75,7 @@ void ElevatorC::interact() {
 }
 
 void ElevatorC::update() {
-    auto body = physics.lock();
-    if (!body || !body->isTouching(WellKnown::player) || doorMoving() || isRiding()) return;
-    auto player = lookUpEntity(*this, WellKnown::player);
-    auto playing = player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
+    auto playing = playerAtCar();
     if (!playing || playing->riding) return;
     Dispatch prompt(PromptMessages::doorPrompt, ComponentTypes::elevator);
     prompt.addString(PromptTextures::open);

@@ -9,6 +9,7 @@
 
 class InputC;
 class PhysicsC;
+class PlayerC;
 class SpriteC;
 
 // What an elevator car shows, by texture name: shut, its door opening, open, its door closing.
@@ -74,6 +75,8 @@ public:
 
 private:
     void ride();
+    // The player's "playerC" while it touches the car and the car neither moves its door nor rides.
+    std::shared_ptr<PlayerC> playerAtCar() const;
 
     std::weak_ptr<InputC> listeningOn; // the input holding this car's E listener
 };
