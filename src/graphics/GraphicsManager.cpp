@@ -267,6 +267,7 @@ void GraphicsManager::releaseTextures() {
     for (auto& [name, texture] : textures)
         TextureLoader::release(*texture);
     textures.clear();
+    glyphTables.clear();
 }
 
 void GraphicsManager::releaseGL() {
@@ -308,10 +309,17 @@ void GraphicsManager::loadAssets() {
         loadTexture(entry);
 }
 
+// A font atlas is a texture like any other with a glyph table beside it; a replaced texture takes the
+// glyph table of its name with it, so no table outlives the atlas it was read for.
 void GraphicsManager::loadTexture(const AssetEntry& entry) {
     auto texture = TextureLoader::load(entry);
     if (!texture) return;
+    auto glyphs = GlyphTable::readFor(entry, texture->frameCount);
     if (auto replaced = putTexture(entry.name, std::move(texture))) TextureLoader::release(*replaced);
+    if (glyphs)
+        putGlyphs(entry.name, std::move(*glyphs));
+    else
+        glyphTables.erase(entry.name);
     drawLoadingScreen();
 }
 
