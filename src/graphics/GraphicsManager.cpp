@@ -9,6 +9,7 @@
 
 #include "core/Globals.h"
 #include "graphics/AssetList.h"
+#include "graphics/FrameSheet.h"
 #include "graphics/GLPainter.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/ShaderSources.h"
@@ -209,6 +210,39 @@ void GraphicsManager::drawQuad(const QuadDraw& draw) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glPopClientAttrib();
     glPopMatrix();
+}
+
+// The quads come as client arrays in world units under the camera view, which beginQuads loaded and
+// every drawQuad restores.
+void GraphicsManager::drawGlyphs(const GlyphDraw& draw) {
+    const Texture& atlas = *draw.atlas;
+    glyphPositions.clear();
+    glyphCoords.clear();
+    for (const GlyphQuad& q : draw.quads) {
+        glyphPositions.insert(glyphPositions.end(), {q.left, q.top, q.z, q.left, q.bottom, q.z, q.right,
+                                                     q.bottom, q.z, q.right, q.top, q.z});
+        const std::array<float, 8> corners = FrameSheet::cellCoords(q.frame, atlas.rows, atlas.columns);
+        glyphCoords.insert(glyphCoords.end(), corners.begin(), corners.end());
+    }
+    useProgram(graphicsState().spriteProgram);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas.glTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.glTexture);
+    setUniform("tex", 0);
+    setUniform("tex1", 1);
+    setUniform("opacity", 1.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, glyphPositions.data());
+    glClientActiveTexture(GL_TEXTURE0);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, glyphCoords.data());
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(4 * draw.quads.size()));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopClientAttrib();
 }
 
 // Everything is built from nothing: a second set-up (initialised cleared by hand) deletes the old

@@ -15,14 +15,16 @@ TextLine TextLine::layOut(std::string_view text, const GlyphTable& table) {
     return line;
 }
 
-// The unit quad spans -1..1, so the cell is scaled by half its size; its centre lies half a cell right
-// of its left edge, which is originX left of the pen, and half a cell below its top, which is baseline
-// above the line's baseline.
-Matrix4 TextLine::cellMatrix(const Point& origin, const Point& size, float worldPerPixel,
-                             const GlyphTable& table, const Texture& atlas, float penX) {
+// The cell's left edge is originX left of the pen, its top baseline above the line's baseline.
+GlyphQuad TextLine::cellQuad(const Point& origin, const Point& size, float worldPerPixel,
+                             const GlyphTable& table, const Texture& atlas, float penX, int frame) {
     const float across = worldPerPixel * size.x, up = worldPerPixel * size.y;
-    const float width = atlas.frameWidth, height = atlas.frameHeight();
-    const float centreX = penX - table.originX + width / 2, centreY = table.baseline - height / 2;
-    return Matrix4::translation(origin.x + centreX * across, origin.y + centreY * up, origin.z) *
-           Matrix4::scaling(width / 2 * across, height / 2 * up, 1.0f);
+    GlyphQuad quad;
+    quad.left = origin.x + (penX - table.originX) * across;
+    quad.right = quad.left + atlas.frameWidth * across;
+    quad.top = origin.y + table.baseline * up;
+    quad.bottom = quad.top - atlas.frameHeight() * up;
+    quad.z = origin.z;
+    quad.frame = frame;
+    return quad;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Point.h"
-#include "graphics/Matrix4.h"
+#include "graphics/GlyphDraw.h"
 
 struct Glyph;
 struct GlyphTable;
@@ -28,9 +28,10 @@ struct TextLine {
 
     static TextLine layOut(std::string_view text, const GlyphTable& table);
 
-    // The model matrix of one glyph's cell: the line's pen starts at origin (the left end of its
-    // baseline, world units) and the cell is set penX atlas pixels along it. worldPerPixel is the world
-    // size of one atlas pixel at size 1; size holds the text's sizeX and sizeY, which scale across and up.
-    static Matrix4 cellMatrix(const Point& origin, const Point& size, float worldPerPixel,
-                              const GlyphTable& table, const Texture& atlas, float penX);
+    // One glyph's cell showing frame: the line's pen starts at origin (the left end of its baseline,
+    // world units) and the cell is set penX atlas pixels along it, with the pen's place in the cell on
+    // the pen. worldPerPixel is the world size of one atlas pixel at size 1; size holds the text's sizeX
+    // and sizeY, which scale across and up.
+    static GlyphQuad cellQuad(const Point& origin, const Point& size, float worldPerPixel,
+                              const GlyphTable& table, const Texture& atlas, float penX, int frame);
 };

@@ -183,18 +183,19 @@ void VisualManager::drawText(TextC& text) {
     const Point origin = text.origin(), size = text.size();
     const float worldPerPixel = TextC::lineHeight / table->lineHeight;
     const int cells = atlas->rows * atlas->columns;
+    GlyphDraw draw;
+    draw.atlas = atlas;
+    draw.visual = &text;
+    draw.quads.reserve(2 * line.glyphs.size());
     // Every backing before any letter: the outline of one letter never covers the letter beside it.
     for (const bool letters : {false, true})
         for (const TextLine::Placed& placed : line.glyphs) {
             const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
             if (frame < 0 || frame >= cells) continue;
-            QuadDraw draw;
-            draw.model = TextLine::cellMatrix(origin, size, worldPerPixel, *table, *atlas, placed.penX);
-            draw.primary = draw.secondary = atlas;
-            draw.frame = frame;
-            draw.visual = &text;
-            drawQuad(draw);
+            draw.quads.push_back(
+                TextLine::cellQuad(origin, size, worldPerPixel, *table, *atlas, placed.penX, frame));
         }
+    if (!draw.quads.empty()) drawGlyphs(draw);
 }
 
 void VisualManager::debugLine(const Point& from, const Point& to, const Point& colour) {

@@ -8,6 +8,7 @@
 #include "core/ComponentManager.h"
 #include "core/Point.h"
 #include "core/TickData.h"
+#include "graphics/GlyphDraw.h"
 #include "graphics/GlyphTable.h"
 #include "graphics/Matrix4.h"
 #include "graphics/QuadDraw.h"
@@ -32,7 +33,7 @@ struct ScreenSize {
 // The renderer's manager side, everything of it that needs no GL: the draw lists of sprites and texts
 // kept in depth order, the texture table with the glyph tables of font atlases, the camera, the debug
 // messages and the walk of the frame pass. The GL canvas (GraphicsManager) derives from it and turns
-// each QuadDraw into GL calls; tests use it as is.
+// each QuadDraw and GlyphDraw into GL calls; tests use it as is.
 //
 // Visual components are not put in the base class's update list: the frame pass runs sprites, only
 // while visible, and texts, each once per frame.
@@ -86,6 +87,7 @@ protected:
     // Called once per frame before the first quad, with the camera view in place of the model-view.
     virtual void beginQuads(const Matrix4& cameraView) { (void)cameraView; }
     virtual void drawQuad(const QuadDraw& draw) { (void)draw; }
+    virtual void drawGlyphs(const GlyphDraw& draw) { (void)draw; }
 
     // Sorts pending sprites into the draw list, then re-sorts the list: ascending z, stable, so sprites
     // of equal depth keep the order they were added in. Texts are sorted the same way by the depth of
@@ -95,8 +97,8 @@ protected:
     // "transformC"), the camera and the pointer, and notes whether the telescope is raised.
     void takeTelescope(const CameraC& liveCamera, const TickData& inputs);
     void drawSprite(SpriteC& sprite, const TickData& inputs);
-    // The line in the font atlas "text-font": every glyph's backing, then every letter, all with the
-    // sprite program. Nothing without the atlas or its glyph table.
+    // The line in the font atlas "text-font", one GlyphDraw: every glyph's backing, then every letter.
+    // Nothing without the atlas or its glyph table.
     void drawText(TextC& text);
 
     std::list<std::weak_ptr<SpriteC>> visuals;

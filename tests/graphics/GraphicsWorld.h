@@ -36,6 +36,7 @@ public:
     std::vector<DrawnQuad> drawn;
     Matrix4 view;
     int frames = 0;
+    int glyphDraws = 0; // lines of text drawn
 
     std::vector<std::string> drawnEntities() const {
         std::vector<std::string> names;
@@ -54,6 +55,17 @@ protected:
         for (const auto& [name, record] : textures)
             if (record.get() == draw.primary) texture = name;
         drawn.push_back({draw.visual->getOwner()->name, texture, draw.program, draw.frame, draw.model});
+    }
+    // Each glyph as the quad that would cover its rectangle: the unit quad moved to the rectangle's
+    // centre and scaled to half its size.
+    void drawGlyphs(const GlyphDraw& draw) override {
+        ++glyphDraws;
+        for (const GlyphQuad& q : draw.quads) {
+            const Matrix4 model = Matrix4::translation((q.left + q.right) / 2, (q.top + q.bottom) / 2, q.z) *
+                                  Matrix4::scaling((q.right - q.left) / 2, (q.top - q.bottom) / 2, 1);
+            drawn.push_back(
+                {draw.visual->getOwner()->name, TextC::fontTexture, SpriteProgram::sprite, q.frame, model});
+        }
     }
 };
 

@@ -36,7 +36,7 @@ TEST_F(VisualManagerTest, VisualsAreSortedIntoTheirListsByKind) {
 }
 
 // Texts take their place among the sprites by depth, after the sprites of their own depth; each glyph
-// is two quads, and a line draws every backing before any letter.
+// is two quads, and a line is drawn in one go, every backing before any letter.
 TEST_F(VisualManagerTest, TextsAreRunOncePerFrameAndDrawnInDepthWithTheSprites) {
     addFont();
     addCamera();
@@ -55,6 +55,7 @@ TEST_F(VisualManagerTest, TextsAreRunOncePerFrameAndDrawnInDepthWithTheSprites) 
             EXPECT_EQ(quad.program, SpriteProgram::sprite);
         }
     EXPECT_EQ(wallFrames, (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(renderer.glyphDraws, 2) << "one draw per line";
     renderer.walkFrame(frame());
     EXPECT_EQ(onTheWall->ticks, 2u);
     EXPECT_EQ(far->ticks, 2u);
