@@ -33,8 +33,15 @@ std::shared_ptr<Component> TextC::clone(const std::shared_ptr<Entity>& owner) co
 }
 
 // stored order (version 1): text, local x, local y
+//
+// Level files drop the white space inside a stored string, so each blank of the text is stored as a
+// no-break space (U+00A0): the file keeps that, and the font shows it as the same blank.
 void TextC::write(OSO& out) const {
-    out.write(text);
+    std::string stored;
+    stored.reserve(text.size());
+    for (char c : text)
+        stored += c == ' ' ? std::string(storedBlank) : std::string(1, c);
+    out.write(stored);
     out.write(local.x);
     out.write(local.y);
 }

@@ -18,6 +18,7 @@ public:
     static constexpr const char* fontTexture = "text-font";
     static constexpr float lineHeight = 0.125f; // world units at size 1
     static constexpr char cursorMark = '_';
+    static constexpr const char* storedBlank = "\xc2\xa0"; // U+00A0, how a blank of text is stored
     // The cursor shows in the updates whose count, modulo blinkPeriod, exceeds blinkShown: 19 of 40.
     static constexpr unsigned blinkPeriod = 40;
     static constexpr unsigned blinkShown = 20;

@@ -95,6 +95,20 @@ TEST_F(TextCTest, TheStoredFormIsTheTextThenLocalXAndY) {
     EXPECT_FALSE(in.failed());
 }
 
+// A level file would drop the blanks between words; the no-break spaces they are stored as come back.
+TEST_F(TextCTest, BlanksAreStoredAsNoBreakSpacesAndComeBackFromALevelFile) {
+    addText("sign", Point(0, 0, 0), "Mind the  gap");
+    TextWriter out;
+    world.findEntity("sign")->getComponent<TextC>(ComponentTypes::text)->write(out);
+    EXPECT_EQ(out.text(), std::string("Mind\xc2\xa0the\xc2\xa0\xc2\xa0gap\0 0 0 ", 22));
+    ASSERT_TRUE(world.saveLevel("sign.lvl"));
+    world.unloadLevel("test");
+    ASSERT_TRUE(world.loadLevel("sign.lvl"));
+    auto sign = world.findEntity("sign");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->getComponent<TextC>(ComponentTypes::text)->text, "Mind\xc2\xa0the\xc2\xa0\xc2\xa0gap");
+}
+
 TEST_F(TextCTest, OtherVersionsReadNothing) {
     for (unsigned version : {0u, 2u, 7u}) {
         TextC text;
