@@ -108,7 +108,7 @@ bool VisualManager::walkFrame(const TickData& inputs) {
             text = texts.erase(text);
         } else if (liveSprite && (!liveText || liveSprite->position().z <= liveText->origin().z)) {
             ++sprite;
-            if (!liveSprite->visible) continue;
+            if (!liveSprite->visible) continue; // a hidden sprite is neither run nor drawn; texts always are
             runForFrame(*liveSprite);
             drawSprite(*liveSprite, inputs);
         } else {
