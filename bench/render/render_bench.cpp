@@ -1,6 +1,6 @@
-// The renderer's costs under the software GL of the test machines: one frame of 200 sprites, and loading
-// one texture (decode, conversion to RGBA, upload) for the two common image sizes. Needs an X display:
-// run it under tests/gui/with-xvfb.
+// The renderer's costs under the software GL of the test machines: one frame of 200 sprites, one frame of
+// 50 lines of text in the game's font, and loading one texture (decode, conversion to RGBA, upload) for
+// the two common image sizes. Needs an X display: run it under tests/gui/with-xvfb.
 #include <GL/glew.h>
 
 #include <SDL.h>
@@ -23,6 +23,7 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/RgbaImage.h"
 #include "graphics/SpriteC.h"
+#include "graphics/TextC.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureLoader.h"
 #include "scene/TransformC.h"
@@ -72,9 +73,14 @@ void buildScene(const fs::path& shaderDir) {
     writeText(scene->dir / "Assets/tile512.txt", "1 1 0 1 1\n");
     writeImage(scene->dir / "Assets/wide2048.png", 2048, 512);
     writeText(scene->dir / "Assets/wide2048.txt", "1 4 1 4 0.1 0.1 0.1 0.1\n");
-    writeText(scene->dir / "Assets/Assets.txt", "Assets\\tile512 Assets\\wide2048\n");
+    for (const char* extension : {".png", ".txt", ".glyphs"})
+        fs::copy_file(fs::path(OMBRISLE_FONT_DIR) / (std::string(TextC::fontTexture) + extension),
+                      scene->dir / "Assets" / (std::string(TextC::fontTexture) + extension));
+    writeText(scene->dir / "Assets/Assets.txt",
+              "Assets\\tile512 Assets\\wide2048 Assets\\" + std::string(TextC::fontTexture) + "\n");
     writeText(scene->dir / "Config/staticE.txt", "transformC spriteC");
     writeText(scene->dir / "Config/cameraE.txt", "transformC cameraC");
+    writeText(scene->dir / "Config/labelE.txt", "transformC textC");
     fs::current_path(scene->dir);
 
     scene->world = std::make_unique<SystemManager>();
@@ -89,11 +95,14 @@ void buildScene(const fs::path& shaderDir) {
     world.registerPrototype(ComponentTypes::transform, std::make_unique<TransformC>());
     world.registerPrototype(ComponentTypes::sprite, std::make_unique<SpriteC>());
     world.registerPrototype(ComponentTypes::camera, std::make_unique<CameraC>());
+    world.registerPrototype(ComponentTypes::text, std::make_unique<TextC>());
     world.mapComponentType(ComponentTypes::transform, SystemNames::componentManager);
     world.mapComponentType(ComponentTypes::sprite, SystemNames::graphicsManager);
     world.mapComponentType(ComponentTypes::camera, SystemNames::graphicsManager);
+    world.mapComponentType(ComponentTypes::text, SystemNames::graphicsManager);
     world.loadTemplate("staticE");
     world.loadTemplate("cameraE");
+    world.loadTemplate("labelE");
     scene->frame->Show();
     while (!scene->canvas->IsShownOnScreen())
         wxTheApp->Yield(true);
@@ -124,6 +133,38 @@ void FrameOf200Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(FrameOf200Sprites)->Unit(benchmark::kMillisecond);
+
+void showSprites(bool shown) {
+    for (int i = 0; i < 200; ++i)
+        if (auto entity = scene->world->findEntity("sprite" + std::to_string(i)))
+            entity->getComponent<SpriteC>(ComponentTypes::sprite)->visible = shown;
+}
+
+// 50 lines of 24 characters at size 1 in rows down the view, at 5 depths, with the sprites hidden: 2400
+// glyph quads (a backing and a letter per character).
+void FrameOf50TextLines(benchmark::State& state) {
+    showSprites(false);
+    for (int i = 0; i < 50; ++i) {
+        auto entity = scene->world->spawnEntity("labelE", "line" + std::to_string(i), "benchText");
+        entity->getComponent<TransformC>(ComponentTypes::transform)->position =
+            Point(static_cast<float>(i % 2) * 1.6f - 2.0f, static_cast<float>(i / 2) * 0.09f - 1.1f,
+                  static_cast<float>(i % 5) * 0.1f);
+        entity->getComponent<TextC>(ComponentTypes::text)->text =
+            "Lantern " + std::to_string(10 + i) + " burns low.";
+        entity->getComponent<TextC>(ComponentTypes::text)->text.resize(24, '.');
+    }
+    TickData inputs;
+    inputs.topStateKind = 2;
+    inputs.frameSeconds = 0.008;
+    for (auto _ : state) {
+        scene->canvas->drawFrame(inputs);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * 50);
+    scene->world->unloadLevel("benchText");
+    showSprites(true);
+}
+BENCHMARK(FrameOf50TextLines)->Unit(benchmark::kMillisecond);
 
 void LoadTexture(benchmark::State& state, const char* token) {
     const AssetEntry entry{AssetList::filePath(token), AssetList::textureName(token)};

@@ -3,6 +3,12 @@
 #include "app/Game.h"
 #include "graphics/GraphicsManager.h"
 
+// The game's key codes are the toolkit's, handed on unchanged below; the bottom floor spells the ones it
+// tests without the toolkit's header.
+static_assert(Keys::backspace == WXK_BACK && Keys::enter == WXK_RETURN && Keys::escape == WXK_ESCAPE &&
+              Keys::space == WXK_SPACE && Keys::shift == WXK_SHIFT && Keys::left == WXK_LEFT &&
+              Keys::right == WXK_RIGHT);
+
 GLPanel::GLPanel(wxWindow* parent, Game& game_)
     : wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(1280, 800), wxBORDER_NONE), game(game_) {
     SetBackgroundColour(*wxBLACK);

@@ -25,10 +25,12 @@
 #include "core/SystemManager.h"
 #include "graphics/CameraC.h"
 #include "graphics/SpriteC.h"
+#include "graphics/TextC.h"
 #include "input/FocusC.h"
 #include "input/InputC.h"
 #include "input/InputListener.h"
 #include "input/InputManager.h"
+#include "input/TextBufferC.h"
 #include "levels/LevelFiles.h"
 #include "physics/PhysicsC.h"
 #include "scene/TransformC.h"
@@ -51,6 +53,8 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::drag, maker<DragC>(), SystemNames::inputManager},
         {ComponentTypes::sound, maker<SoundC>(), SystemNames::soundManager},
         {ComponentTypes::camera, maker<CameraC>(), SystemNames::graphicsManager},
+        {ComponentTypes::text, maker<TextC>(), SystemNames::graphicsManager},
+        {ComponentTypes::textBuffer, maker<TextBufferC>(), SystemNames::componentManager},
         {ComponentTypes::input, maker<InputC>(), SystemNames::inputManager},
         {ComponentTypes::mouseFollowLogic, maker<MouseFollowLogicC>(), SystemNames::inputManager},
         {ComponentTypes::focus, maker<FocusC>(), SystemNames::componentManager},

@@ -33,10 +33,14 @@ inline constexpr const char* openLevel = "openLevel"; // one string: the level f
 
 // Key codes the game itself tests (the toolkit's codes: letters are their upper-case ASCII codes).
 namespace Keys {
+inline constexpr int backspace = 8;
 inline constexpr int enter = 13;
 inline constexpr int escape = 27;
 inline constexpr int space = 32;
 inline constexpr int interact = 69; // E: doors, pick-ups and the elevator act on it
+inline constexpr int shift = 306;
+inline constexpr int left = 314;
+inline constexpr int right = 316;
 } // namespace Keys
 
 // What one frame tick hands to every system and component: the time since the previous tick, the state

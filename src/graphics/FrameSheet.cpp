@@ -59,11 +59,16 @@ bool FrameSheet::fitsImage(int width, int height, std::string& error) const {
 std::vector<float> FrameSheet::texCoords() const {
     std::vector<float> coords;
     coords.reserve(static_cast<std::size_t>(rows * columns * 8));
-    const auto C = static_cast<float>(columns), R = static_cast<float>(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const float u0 = c / C, u1 = (c + 1) / C, v0 = r / R, v1 = (r + 1) / R;
-            coords.insert(coords.end(), {u0, v0, u0, v1, u1, v1, u1, v0});
-        }
+    for (int cell = 0; cell < rows * columns; ++cell) {
+        const std::array<float, 8> corners = cellCoords(cell, rows, columns);
+        coords.insert(coords.end(), corners.begin(), corners.end());
+    }
     return coords;
+}
+
+std::array<float, 8> FrameSheet::cellCoords(int cell, int rows, int columns) {
+    const int r = cell / columns, c = cell % columns;
+    const auto C = static_cast<float>(columns), R = static_cast<float>(rows);
+    const float u0 = c / C, u1 = (c + 1) / C, v0 = r / R, v1 = (r + 1) / R;
+    return {u0, v0, u0, v1, u1, v1, u1, v0};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,4 +29,6 @@ struct FrameSheet {
     // 8 floats per cell, cells row by row: (u, v) of the top-left, bottom-left, bottom-right and top-right
     // corners, the order of the unit quad's vertices; v = 0 is the top of the image.
     std::vector<float> texCoords() const;
+    // The 8 floats of one cell, in that order.
+    static std::array<float, 8> cellCoords(int cell, int rows, int columns);
 };

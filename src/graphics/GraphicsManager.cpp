@@ -9,6 +9,7 @@
 
 #include "core/Globals.h"
 #include "graphics/AssetList.h"
+#include "graphics/FrameSheet.h"
 #include "graphics/GLPainter.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/ShaderSources.h"
@@ -211,6 +212,39 @@ void GraphicsManager::drawQuad(const QuadDraw& draw) {
     glPopMatrix();
 }
 
+// The quads come as client arrays in world units under the camera view, which beginQuads loaded and
+// every drawQuad restores.
+void GraphicsManager::drawGlyphs(const GlyphDraw& draw) {
+    const Texture& atlas = *draw.atlas;
+    glyphPositions.clear();
+    glyphCoords.clear();
+    for (const GlyphQuad& q : draw.quads) {
+        glyphPositions.insert(glyphPositions.end(), {q.left, q.top, q.z, q.left, q.bottom, q.z, q.right,
+                                                     q.bottom, q.z, q.right, q.top, q.z});
+        const std::array<float, 8> corners = FrameSheet::cellCoords(q.frame, atlas.rows, atlas.columns);
+        glyphCoords.insert(glyphCoords.end(), corners.begin(), corners.end());
+    }
+    useProgram(graphicsState().spriteProgram);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas.glTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.glTexture);
+    setUniform("tex", 0);
+    setUniform("tex1", 1);
+    setUniform("opacity", 1.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, glyphPositions.data());
+    glClientActiveTexture(GL_TEXTURE0);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, glyphCoords.data());
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(4 * draw.quads.size()));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopClientAttrib();
+}
+
 // Everything is built from nothing: a second set-up (initialised cleared by hand) deletes the old
 // programs, buffer and textures first, so it does not leak GL objects.
 void GraphicsManager::setUpGL() {
@@ -267,6 +301,7 @@ void GraphicsManager::releaseTextures() {
     for (auto& [name, texture] : textures)
         TextureLoader::release(*texture);
     textures.clear();
+    glyphTables.clear();
 }
 
 void GraphicsManager::releaseGL() {
@@ -308,10 +343,17 @@ void GraphicsManager::loadAssets() {
         loadTexture(entry);
 }
 
+// A font atlas is a texture like any other with a glyph table beside it; a replaced texture takes the
+// glyph table of its name with it, so no table outlives the atlas it was read for.
 void GraphicsManager::loadTexture(const AssetEntry& entry) {
     auto texture = TextureLoader::load(entry);
     if (!texture) return;
+    auto glyphs = GlyphTable::readFor(entry, texture->frameCount);
     if (auto replaced = putTexture(entry.name, std::move(texture))) TextureLoader::release(*replaced);
+    if (glyphs)
+        putGlyphs(entry.name, std::move(*glyphs));
+    else
+        glyphTables.erase(entry.name);
     drawLoadingScreen();
 }
 

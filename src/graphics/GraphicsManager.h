@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/glcanvas.h>
 
@@ -36,6 +37,7 @@ protected:
     // The last step of a drawn frame and of each loading screen. Tests read the back buffer here.
     virtual void present();
     void drawQuad(const QuadDraw& draw) override;
+    void drawGlyphs(const GlyphDraw& draw) override;
     void beginQuads(const Matrix4& cameraView) override;
 
 private:
@@ -55,4 +57,7 @@ private:
     void forwardToParent(wxEvent& event);
 
     std::unique_ptr<wxGLContext> context;
+    // The vertex arrays of the line being drawn, kept from line to line so that they are not allocated anew.
+    std::vector<float> glyphPositions;
+    std::vector<float> glyphCoords;
 };

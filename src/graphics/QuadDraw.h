@@ -3,7 +3,7 @@
 #include "graphics/Matrix4.h"
 
 struct Texture;
-class SpriteC;
+class VisualC;
 
 // The values the telescope shader needs, computed once per frame from the player and the pointer:
 // window pixels with y up, angles in radians.
@@ -23,5 +23,5 @@ struct QuadDraw {
     int frame = 0; // frame of the primary texture: byte offset frame * 32 into its coordinate buffer
     float opacity = 1.0f;
     const TelescopeValues* telescope = nullptr; // only while "thePlayer" exists
-    const SpriteC* sprite = nullptr;
+    const VisualC* visual = nullptr;            // the sprite or text the quad belongs to
 };

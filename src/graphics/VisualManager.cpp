@@ -11,6 +11,8 @@
 #include "graphics/SpriteC.h"
 #include "graphics/TelescopeAim.h"
 #include "graphics/TelescopeHolder.h"
+#include "graphics/TextC.h"
+#include "graphics/TextLayout.h"
 #include "graphics/ViewGeometry.h"
 #include "scene/TransformC.h"
 
@@ -24,7 +26,7 @@ void VisualManager::addComponent(const std::shared_ptr<Component>& component) {
         if (auto sprite = std::dynamic_pointer_cast<SpriteC>(visual)) pendingSprites.push_back(sprite);
         break;
     case VisualKind::text:
-        texts.push_back(visual);
+        if (auto text = std::dynamic_pointer_cast<TextC>(visual)) texts.push_back(text);
         break;
     case VisualKind::camera:
         camera = std::dynamic_pointer_cast<CameraC>(visual);
@@ -61,7 +63,11 @@ void VisualManager::orderVisuals() {
     };
     visuals.remove_if(expired);
     pendingSprites.remove_if(expired);
-    texts.remove_if([](const std::weak_ptr<VisualC>& entry) { return entry.expired(); });
+    texts.remove_if([](const std::weak_ptr<TextC>& entry) { return entry.expired(); });
+    texts.sort([](const std::weak_ptr<TextC>& a, const std::weak_ptr<TextC>& b) {
+        auto left = a.lock(), right = b.lock();
+        return (left ? left->origin().z : 0.0f) < (right ? right->origin().z : 0.0f);
+    });
     // Both sorts are stable and merge puts the draw list's entries before pending ones of equal depth,
     // so equal depth keeps the order of arrival.
     visuals.sort(nearer);
@@ -71,6 +77,17 @@ void VisualManager::orderVisuals() {
     }
 }
 
+namespace {
+// A visual is run here as a manager would run it, sleeping or not: actions, update, messages; messages
+// it has not taken are dropped.
+void runForFrame(Component& visual) {
+    visual.runActions();
+    visual.update();
+    visual.processMessages();
+    visual.mailbox.clear();
+}
+} // namespace
+
 bool VisualManager::walkFrame(const TickData& inputs) {
     auto liveCamera = camera.lock();
     if (!liveCamera) return false;
@@ -78,20 +95,27 @@ bool VisualManager::walkFrame(const TickData& inputs) {
     orderVisuals();
     takeTelescope(*liveCamera, inputs);
     beginQuads(ViewGeometry::cameraView(liveCamera->position()));
-    for (auto it = visuals.begin(); it != visuals.end();) {
-        auto sprite = it->lock();
-        if (!sprite) {
-            it = visuals.erase(it);
-            continue;
+    // Both lists are in depth order, so taking the farther head each time draws everything back to front;
+    // a text goes after the sprites of its own depth, so that a label stays over the thing it names.
+    auto sprite = visuals.begin();
+    auto text = texts.begin();
+    while (sprite != visuals.end() || text != texts.end()) {
+        auto liveSprite = sprite != visuals.end() ? sprite->lock() : nullptr;
+        auto liveText = text != texts.end() ? text->lock() : nullptr;
+        if (sprite != visuals.end() && !liveSprite) {
+            sprite = visuals.erase(sprite);
+        } else if (text != texts.end() && !liveText) {
+            text = texts.erase(text);
+        } else if (liveSprite && (!liveText || liveSprite->position().z <= liveText->origin().z)) {
+            ++sprite;
+            if (!liveSprite->visible) continue; // a hidden sprite is neither run nor drawn; texts always are
+            runForFrame(*liveSprite);
+            drawSprite(*liveSprite, inputs);
+        } else {
+            ++text;
+            runForFrame(*liveText);
+            drawText(*liveText);
         }
-        ++it;
-        if (!sprite->visible) continue;
-        // Sprites are run here and nowhere else, sleeping or not, and only while visible.
-        sprite->runActions();
-        sprite->update();
-        sprite->processMessages();
-        sprite->mailbox.clear();
-        drawSprite(*sprite, inputs);
     }
     return true;
 }
@@ -145,10 +169,33 @@ void VisualManager::drawSprite(SpriteC& sprite, const TickData& inputs) {
         draw.secondary = secondary;
         draw.frame = shown->frame;
         draw.opacity = sprite.opacity;
-        draw.sprite = &sprite;
+        draw.visual = &sprite;
         draw.telescope = telescope ? &*telescope : nullptr;
         drawQuad(draw);
     }
+}
+
+void VisualManager::drawText(TextC& text) {
+    const Texture* atlas = findTexture(TextC::fontTexture);
+    const GlyphTable* table = findGlyphs(TextC::fontTexture);
+    if (atlas == nullptr || table == nullptr) return;
+    const TextLine line = TextLine::layOut(text.text, *table);
+    const Point origin = text.origin(), size = text.size();
+    const float worldPerPixel = TextC::lineHeight / table->lineHeight;
+    const int cells = atlas->rows * atlas->columns;
+    GlyphDraw draw;
+    draw.atlas = atlas;
+    draw.visual = &text;
+    draw.quads.reserve(2 * line.glyphs.size());
+    // Every backing before any letter: the outline of one letter never covers the letter beside it.
+    for (const bool letters : {false, true})
+        for (const TextLine::Placed& placed : line.glyphs) {
+            const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
+            if (frame < 0 || frame >= cells) continue;
+            draw.quads.push_back(
+                TextLine::cellQuad(origin, size, worldPerPixel, *table, *atlas, placed.penX, frame));
+        }
+    if (!draw.quads.empty()) drawGlyphs(draw);
 }
 
 void VisualManager::debugLine(const Point& from, const Point& to, const Point& colour) {
@@ -182,6 +229,15 @@ std::unique_ptr<Texture> VisualManager::putTexture(const std::string& name,
     auto& slot = textures[name];
     std::swap(slot, texture);
     return texture;
+}
+
+const GlyphTable* VisualManager::findGlyphs(const std::string& name) const {
+    auto it = glyphTables.find(name);
+    return it == glyphTables.end() ? nullptr : &it->second;
+}
+
+void VisualManager::putGlyphs(const std::string& name, GlyphTable table) {
+    glyphTables[name] = std::move(table);
 }
 
 std::vector<std::shared_ptr<SpriteC>> VisualManager::drawOrder() const {

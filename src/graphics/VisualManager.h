@@ -8,12 +8,15 @@
 #include "core/ComponentManager.h"
 #include "core/Point.h"
 #include "core/TickData.h"
+#include "graphics/GlyphDraw.h"
+#include "graphics/GlyphTable.h"
 #include "graphics/Matrix4.h"
 #include "graphics/QuadDraw.h"
 #include "graphics/Texture.h"
 
 class CameraC;
 class SpriteC;
+class TextC;
 class VisualC;
 
 namespace GraphicsMessages {
@@ -27,12 +30,13 @@ struct ScreenSize {
     int height = 800;
 };
 
-// The renderer's manager side, everything of it that needs no GL: the draw list of sprites kept in
-// depth order, the texture table, the camera, the debug messages and the walk of the frame pass. The
-// GL canvas (GraphicsManager) derives from it and turns each QuadDraw into GL calls; tests use it as is.
+// The renderer's manager side, everything of it that needs no GL: the draw lists of sprites and texts
+// kept in depth order, the texture table with the glyph tables of font atlases, the camera, the debug
+// messages and the walk of the frame pass. The GL canvas (GraphicsManager) derives from it and turns
+// each QuadDraw and GlyphDraw into GL calls; tests use it as is.
 //
-// Visual components are not put in the base class's update list: sprites are run by the frame pass,
-// and only while visible.
+// Visual components are not put in the base class's update list: the frame pass runs sprites, only
+// while visible, and texts, each once per frame.
 class VisualManager : public ComponentManager {
 public:
     VisualManager();
@@ -44,8 +48,8 @@ public:
     void removeComponents(const std::string& entityName) override;
     void processMessages() override;
 
-    // The walk of one frame (camera update, depth order, running and drawing the visible sprites).
-    // False, with nothing run or drawn, when there is no live camera.
+    // The walk of one frame (camera update, depth order, running and drawing the visible sprites and
+    // every text). False, with nothing run or drawn, when there is no live camera.
     bool walkFrame(const TickData& inputs);
 
     // Debug shapes, queued only while debug drawing is on.
@@ -61,6 +65,9 @@ public:
     // Enters texture under name and returns the record it replaces (null if none), for its GL release.
     std::unique_ptr<Texture> putTexture(const std::string& name, std::unique_ptr<Texture> texture);
     std::size_t textureCount() const { return textures.size(); }
+    // The glyph table of the font atlas of that texture name; null for a texture that is not one.
+    const GlyphTable* findGlyphs(const std::string& name) const;
+    void putGlyphs(const std::string& name, GlyphTable table);
     std::shared_ptr<CameraC> liveCamera() const { return camera.lock(); }
 
     std::size_t visualCount() const { return visuals.size(); }
@@ -80,19 +87,25 @@ protected:
     // Called once per frame before the first quad, with the camera view in place of the model-view.
     virtual void beginQuads(const Matrix4& cameraView) { (void)cameraView; }
     virtual void drawQuad(const QuadDraw& draw) { (void)draw; }
+    virtual void drawGlyphs(const GlyphDraw& draw) { (void)draw; }
 
     // Sorts pending sprites into the draw list, then re-sorts the list: ascending z, stable, so sprites
-    // of equal depth keep the order they were added in. Expired entries are dropped.
+    // of equal depth keep the order they were added in. Texts are sorted the same way by the depth of
+    // their line. Expired entries are dropped.
     void orderVisuals();
     // Computes this frame's telescope values from "thePlayer" (which needs a "playerC" and a
     // "transformC"), the camera and the pointer, and notes whether the telescope is raised.
     void takeTelescope(const CameraC& liveCamera, const TickData& inputs);
     void drawSprite(SpriteC& sprite, const TickData& inputs);
+    // The line in the font atlas "text-font", one GlyphDraw: every glyph's backing, then every letter.
+    // Nothing without the atlas or its glyph table.
+    void drawText(TextC& text);
 
     std::list<std::weak_ptr<SpriteC>> visuals;
     std::list<std::weak_ptr<SpriteC>> pendingSprites;
-    std::list<std::weak_ptr<VisualC>> texts;
+    std::list<std::weak_ptr<TextC>> texts;
     std::map<std::string, std::unique_ptr<Texture>> textures;
+    std::map<std::string, GlyphTable> glyphTables; // by the texture name of their atlas
     std::weak_ptr<CameraC> camera;
     std::optional<TelescopeValues> telescope; // this frame's; handed to every quad while set
     bool telescopeRaised = false;             // this frame: the player's telescope is out

@@ -1,7 +1,7 @@
 #pragma once
 // A headless world for the graphics components: fresh process-wide values, a registry whose
-// "graphicsManager" is a VisualManager that records the quads it would draw, the transform, sprite and
-// camera types, and a temporary working directory.
+// "graphicsManager" is a VisualManager that records the quads it would draw, the transform, sprite,
+// camera, text and text buffer types, and a temporary working directory.
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,7 +18,9 @@
 #include "graphics/CameraC.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
+#include "graphics/TextC.h"
 #include "graphics/VisualManager.h"
+#include "input/TextBufferC.h"
 #include "scene/TransformC.h"
 
 struct DrawnQuad {
@@ -34,6 +36,7 @@ public:
     std::vector<DrawnQuad> drawn;
     Matrix4 view;
     int frames = 0;
+    int glyphDraws = 0; // lines of text drawn
 
     std::vector<std::string> drawnEntities() const {
         std::vector<std::string> names;
@@ -51,7 +54,18 @@ protected:
         std::string texture;
         for (const auto& [name, record] : textures)
             if (record.get() == draw.primary) texture = name;
-        drawn.push_back({draw.sprite->getOwner()->name, texture, draw.program, draw.frame, draw.model});
+        drawn.push_back({draw.visual->getOwner()->name, texture, draw.program, draw.frame, draw.model});
+    }
+    // Each glyph as the quad that would cover its rectangle: the unit quad moved to the rectangle's
+    // centre and scaled to half its size.
+    void drawGlyphs(const GlyphDraw& draw) override {
+        ++glyphDraws;
+        for (const GlyphQuad& q : draw.quads) {
+            const Matrix4 model = Matrix4::translation((q.left + q.right) / 2, (q.top + q.bottom) / 2, q.z) *
+                                  Matrix4::scaling((q.right - q.left) / 2, (q.top - q.bottom) / 2, 1);
+            drawn.push_back(
+                {draw.visual->getOwner()->name, TextC::fontTexture, SpriteProgram::sprite, q.frame, model});
+        }
     }
 };
 
@@ -73,13 +87,19 @@ protected:
         world.registerPrototype(ComponentTypes::transform, std::make_unique<TransformC>());
         world.registerPrototype(ComponentTypes::sprite, std::make_unique<SpriteC>());
         world.registerPrototype(ComponentTypes::camera, std::make_unique<CameraC>());
+        world.registerPrototype(ComponentTypes::text, std::make_unique<TextC>());
+        world.registerPrototype(ComponentTypes::textBuffer, std::make_unique<TextBufferC>());
         world.mapComponentType(ComponentTypes::transform, SystemNames::componentManager);
         world.mapComponentType(ComponentTypes::sprite, SystemNames::graphicsManager);
         world.mapComponentType(ComponentTypes::camera, SystemNames::graphicsManager);
+        world.mapComponentType(ComponentTypes::text, SystemNames::graphicsManager);
+        world.mapComponentType(ComponentTypes::textBuffer, SystemNames::componentManager);
         writeFile("Config/staticE.txt", "transformC spriteC");
         writeFile("Config/cameraE.txt", "transformC cameraC");
-        world.loadTemplate("staticE");
-        world.loadTemplate("cameraE");
+        writeFile("Config/labelE.txt", "transformC textC");
+        writeFile("Config/fieldE.txt", "transformC textC textBufferC");
+        for (const char* name : {"staticE", "cameraE", "labelE", "fieldE"})
+            world.loadTemplate(name);
     }
     void TearDown() override {
         std::filesystem::current_path(previousDir);
@@ -114,6 +134,30 @@ protected:
         auto sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
         sprite->setTexture(texture);
         return sprite;
+    }
+
+    // A text entity of template "labelE" at the given place.
+    std::shared_ptr<TextC> addText(const std::string& name, Point at, const std::string& text) {
+        auto entity = world.spawnEntity("labelE", name, "test");
+        entity->getComponent<TransformC>(ComponentTypes::transform)->position = at;
+        auto label = entity->getComponent<TextC>(ComponentTypes::text);
+        label->text = text;
+        return label;
+    }
+
+    // A font atlas under the name texts are drawn in: cells of 20 x 32 pixels, 8 columns by 4 rows; the
+    // pen stands 2 pixels in from the left of a cell and the baseline 24 down; a line is 30 high. It has
+    // "A" (frames 0 and 1, advance 10), "B" (2 and 3, advance 12), "?" (4 and 5, advance 11) as the
+    // replacement, and a space (6 and 7, advance 5).
+    void addFont() {
+        addTexture(TextC::fontTexture, 32, false, 1.0, 4, 8, 8 * 20, 4 * 32);
+        GlyphTable table;
+        table.originX = 2;
+        table.baseline = 24;
+        table.lineHeight = 30;
+        table.replacementCode = '?';
+        table.glyphs = {{'A', {0, 1, 10}}, {'B', {2, 3, 12}}, {'?', {4, 5, 11}}, {' ', {6, 7, 5}}};
+        renderer.putGlyphs(TextC::fontTexture, table);
     }
 
     std::shared_ptr<Entity> addCamera(Point at = Point(0, 0, 2)) {

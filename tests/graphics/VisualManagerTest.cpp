@@ -35,28 +35,80 @@ TEST_F(VisualManagerTest, VisualsAreSortedIntoTheirListsByKind) {
     EXPECT_EQ(renderer.visualCount(), 1u);
 }
 
-// A visual of the text kind: kept in the list of texts, never run or drawn.
-class TextProbe : public VisualC {
-public:
-    int kind() const override { return VisualKind::text; }
-    void update() override { ++updates; }
-    int updates = 0;
-};
-
-TEST_F(VisualManagerTest, TextsAreListedButNeitherRunNorDrawn) {
+// Texts take their place among the sprites by depth, after the sprites of their own depth; each glyph
+// is two quads, and a line is drawn in one go, every backing before any letter.
+TEST_F(VisualManagerTest, TextsAreRunOncePerFrameAndDrawnInDepthWithTheSprites) {
+    addFont();
     addCamera();
-    auto entity = world.spawnEntity("staticE", "label", "test");
-    auto text = std::make_shared<TextProbe>();
-    text->owner = entity;
-    renderer.addComponent(text);
-    renderer.addComponent(std::make_shared<TextProbe>());
+    addSprite("near", 1);
+    auto onTheWall = addText("onTheWall", Point(0, 0, 0), "AB");
+    addSprite("wall", 0);
+    auto far = addText("farLabel", Point(0, 0, -1), "A");
+    renderer.walkFrame(frame());
+    EXPECT_EQ(renderer.drawnEntities(), (Names{"farLabel", "farLabel", "wall", "onTheWall", "onTheWall",
+                                               "onTheWall", "onTheWall", "near"}));
+    std::vector<int> wallFrames;
+    for (const DrawnQuad& quad : renderer.drawn)
+        if (quad.entity == "onTheWall") {
+            wallFrames.push_back(quad.frame);
+            EXPECT_EQ(quad.texture, TextC::fontTexture);
+            EXPECT_EQ(quad.program, SpriteProgram::sprite);
+        }
+    EXPECT_EQ(wallFrames, (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(renderer.glyphDraws, 2) << "one draw per line";
+    renderer.walkFrame(frame());
+    EXPECT_EQ(onTheWall->ticks, 2u);
+    EXPECT_EQ(far->ticks, 2u);
+
     EXPECT_EQ(renderer.textCount(), 2u);
+    renderer.removeComponents("farLabel");
+    renderer.drawn.clear();
     renderer.walkFrame(frame());
-    EXPECT_EQ(text->updates, 0);
-    EXPECT_EQ(renderer.textCount(), 1u); // the unowned one expired at once
-    renderer.removeComponents("label");
+    EXPECT_EQ(renderer.textCount(), 1u);
+    EXPECT_EQ(far->ticks, 2u);
+    EXPECT_EQ(renderer.drawnEntities(),
+              (Names{"wall", "onTheWall", "onTheWall", "onTheWall", "onTheWall", "near"}));
+}
+
+TEST_F(VisualManagerTest, WithoutTheFontTextsAreRunButNotDrawn) {
+    addCamera();
+    auto label = addText("label", Point(0, 0, 0), "AB");
+    renderer.addComponent(std::make_shared<TextC>()); // no entity: it expires at once
     renderer.walkFrame(frame());
-    EXPECT_EQ(renderer.textCount(), 0u);
+    EXPECT_EQ(label->ticks, 1u);
+    EXPECT_TRUE(renderer.drawn.empty());
+    EXPECT_EQ(renderer.textCount(), 1u);
+    addTexture(TextC::fontTexture); // the picture alone, without its glyph table
+    renderer.walkFrame(frame());
+    EXPECT_TRUE(renderer.drawn.empty());
+}
+
+// The pen starts at the entity's position plus local, at the left end of the baseline: there lies the
+// point of the first cell that is originX from its left and baseline from its top. sizeX widens the line
+// (the pen moves on by twice the advance), sizeY heightens it; a line of size 1 is lineHeight high.
+TEST_F(VisualManagerTest, TheLineStandsOnItsBaselineFromTheEntityPlusLocal) {
+    addFont();
+    addCamera();
+    auto label = addText("label", Point(1, 2, 0.5f), "AB");
+    label->local = Point(0.5f, 0.25f, 0, 0);
+    auto transform = label->getOwner()->getComponent<TransformC>(ComponentTypes::transform);
+    transform->sizeX = 2;
+    renderer.walkFrame(frame());
+    ASSERT_EQ(renderer.drawn.size(), 4u);
+    const float perPixel = TextC::lineHeight / 30; // the font's line is 30 pixels
+    // In the unit quad's coordinates (-1..1, y up) the pen point of a 20 x 32 cell.
+    const Point penInCell(-1 + 2 * 2.0f / 20, 1 - 2 * 24.0f / 32, 0);
+    const Point first = renderer.drawn[2].model * penInCell, second = renderer.drawn[3].model * penInCell;
+    EXPECT_FLOAT_EQ(first.x, 1.5f);
+    EXPECT_FLOAT_EQ(first.y, 2.25f);
+    EXPECT_FLOAT_EQ(first.z, 0.5f);
+    EXPECT_FLOAT_EQ(second.x, 1.5f + 10 * perPixel * 2);
+    EXPECT_FLOAT_EQ(second.y, 2.25f);
+    const Point topLeft = renderer.drawn[2].model * Point(-1, 1, 0),
+                bottomRight = renderer.drawn[2].model * Point(1, -1, 0);
+    EXPECT_NEAR(bottomRight.x - topLeft.x, 20 * perPixel * 2, 1e-6f);
+    EXPECT_NEAR(topLeft.y - bottomRight.y, 32 * perPixel, 1e-6f);
+    EXPECT_EQ(renderer.drawn[0].model, renderer.drawn[2].model) << "a backing lies under its letter";
 }
 
 TEST_F(VisualManagerTest, TheLastCameraAddedIsTheCamera) {

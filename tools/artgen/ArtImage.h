@@ -1,6 +1,7 @@
 #pragma once
 // One row of the art table: a named image, its frame sheet layout and the code that draws each frame.
-// The writer (AssetWriter) turns every row into "<name>.png", "<name>.txt" and a line of Assets.txt.
+// The writer (AssetWriter) turns every row into "<name>.png", "<name>.txt" and a line of Assets.txt,
+// plus the row's companion file when it has one.
 
 #include <cairo.h>
 
@@ -22,6 +23,10 @@ struct ArtImage {
     bool loops = false;            // the animation starts again at frame 0 after the last frame
     std::vector<double> durations; // seconds per frame; its size is the frame count
     FrameDrawer draw;
+    // A text file written beside the picture as "<name><companionExtension>" when companion is set (the
+    // glyph table of a font atlas).
+    std::string companionExtension;
+    std::function<std::string()> companion;
 
     int frameCount() const { return static_cast<int>(durations.size()); }
     int sheetWidth() const { return frameWidth * columns; }
@@ -52,6 +57,7 @@ std::vector<ArtImage> faderImages();
 std::vector<ArtImage> hintImages();
 std::vector<ArtImage> liftImages();
 std::vector<ArtImage> beltImages();
+std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 
 // Empty when the table row can be written; otherwise what is wrong with it.

@@ -140,6 +140,9 @@ std::string writeImage(const std::filesystem::path& folder, const ArtImage& imag
     if (!writeFile(pngPath, png.data(), png.size())) return "cannot write " + pngPath.string();
     const std::filesystem::path txtPath = folder / (image.name + ".txt");
     if (!writeText(txtPath, describe(image))) return "cannot write " + txtPath.string();
+    if (!image.companion) return {};
+    const std::filesystem::path companionPath = folder / (image.name + image.companionExtension);
+    if (!writeText(companionPath, image.companion())) return "cannot write " + companionPath.string();
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Writes the art table into a data folder: Assets/<name>.png (8-bit RGBA), Assets/<name>.txt (the frame
-// sheet description read by the renderer) and Assets/Assets.txt (one "Assets\<name>" token per line).
+// sheet description read by the renderer), the companion file of a row that has one, and Assets/Assets.txt
+// (one "Assets\<name>" token per line).
 
 #include "ArtImage.h"
 

@@ -8,15 +8,22 @@ namespace artgen {
 constexpr int maxSheetSide = 4096;
 
 ArtImage still(std::string name, int width, int height, FrameDrawer draw) {
-    return ArtImage{std::move(name), width, height, 1, 1, false, {1.0}, std::move(draw)};
+    return sheet(std::move(name), width, height, 1, false, {1.0}, std::move(draw));
 }
 
 ArtImage sheet(std::string name, int frameWidth, int frameHeight, int columns, bool loops,
                std::vector<double> durations, FrameDrawer draw) {
     int frames = static_cast<int>(durations.size());
-    int rows = columns > 0 ? (frames + columns - 1) / columns : 0;
-    return ArtImage{std::move(name), frameWidth,           frameHeight,    columns, rows,
-                    loops,           std::move(durations), std::move(draw)};
+    ArtImage image;
+    image.name = std::move(name);
+    image.frameWidth = frameWidth;
+    image.frameHeight = frameHeight;
+    image.columns = columns;
+    image.rows = columns > 0 ? (frames + columns - 1) / columns : 0;
+    image.loops = loops;
+    image.durations = std::move(durations);
+    image.draw = std::move(draw);
+    return image;
 }
 
 ArtImage mirrored(std::string name, const ArtImage& source) {
@@ -51,7 +58,7 @@ std::vector<ArtImage> allImages() {
     std::vector<ArtImage> all;
     for (auto table :
          {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages, promptImages,
-          roomImages, clockImages, faderImages, hintImages, liftImages, beltImages}) {
+          roomImages, clockImages, faderImages, hintImages, liftImages, beltImages, fontImages}) {
         std::vector<ArtImage> part = table();
         for (ArtImage& image : part)
             all.push_back(std::move(image));
@@ -71,6 +78,8 @@ std::string checkLayout(const ArtImage& image) {
     for (double d : image.durations)
         if (!(d > 0)) return who + "frame durations must be positive";
     if (!image.draw) return who + "has no drawing function";
+    if (image.companion && image.companionExtension.empty())
+        return who + "has a companion file without a name";
     return {};
 }
 

@@ -37,6 +37,8 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
+#include "graphics/TextC.h"
+#include "graphics/TextLayout.h"
 #include "scene/TransformC.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +147,15 @@ void writeGameFolder(const fs::path& dir) {
                                          "Assets\\undescribed Assets\\missing\n");
     writeText(dir / "Config/staticE.txt", "transformC spriteC");
     writeText(dir / "Config/cameraE.txt", "transformC cameraC");
+    writeText(dir / "Config/labelE.txt", "transformC textC");
+}
+
+// The game's own font atlas, as the art generator made it, listed after the other textures.
+void addGameFont(const fs::path& dir) {
+    for (const char* extension : {".png", ".txt", ".glyphs"})
+        fs::copy_file(fs::path(OMBRISLE_FONT_DIR) / (std::string(TextC::fontTexture) + extension),
+                      dir / "Assets" / (std::string(TextC::fontTexture) + extension));
+    std::ofstream(dir / "Assets/Assets.txt", std::ios::app) << "Assets\\" << TextC::fontTexture << "\n";
 }
 
 class Harness : public wxApp {
@@ -175,6 +186,11 @@ private:
     bool resize();
     bool telescopeShader();
     bool editorPages();
+    bool textAt1280();
+    bool textAt1024();
+    std::shared_ptr<TextC> text(const std::string& name, Point at, const std::string& line, float size = 1);
+    void textScene();
+    void checkTextScene(const Picture& p);
 
     std::string scenario;
     fs::path previousDir, dir;
@@ -197,6 +213,7 @@ bool Harness::OnInit() {
     dir = fs::temp_directory_path() / ("ombrisle-gui-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     writeGameFolder(dir);
+    if (scenario.starts_with("text")) addGameFont(dir);
     fs::current_path(dir);
 
     resetGlobals();
@@ -213,11 +230,14 @@ bool Harness::OnInit() {
     world->registerPrototype(ComponentTypes::transform, std::make_unique<TransformC>());
     world->registerPrototype(ComponentTypes::sprite, std::make_unique<SpriteC>());
     world->registerPrototype(ComponentTypes::camera, std::make_unique<CameraC>());
+    world->registerPrototype(ComponentTypes::text, std::make_unique<TextC>());
     world->mapComponentType(ComponentTypes::transform, SystemNames::componentManager);
     world->mapComponentType(ComponentTypes::sprite, SystemNames::graphicsManager);
     world->mapComponentType(ComponentTypes::camera, SystemNames::graphicsManager);
+    world->mapComponentType(ComponentTypes::text, SystemNames::graphicsManager);
     world->loadTemplate("staticE");
     world->loadTemplate("cameraE");
+    world->loadTemplate("labelE");
     frame->Show();
 
     startTimer.Bind(wxEVT_TIMER, &Harness::waitForWindow, this);
@@ -253,7 +273,9 @@ bool Harness::run(const std::string& name) {
                                                                   {"loading-screen", &Harness::loadingScreen},
                                                                   {"resize", &Harness::resize},
                                                                   {"telescope", &Harness::telescopeShader},
-                                                                  {"editor-pages", &Harness::editorPages}};
+                                                                  {"editor-pages", &Harness::editorPages},
+                                                                  {"text", &Harness::textAt1280},
+                                                                  {"text-1024", &Harness::textAt1024}};
     auto found = scenarios.find(name);
     if (found == scenarios.end()) {
         std::cerr << "unknown scenario " << name << std::endl;
@@ -577,6 +599,159 @@ bool Harness::editorPages() {
     book->Destroy();
     camera(Point(0, 0, 2));
     draw();
+    return true;
+}
+
+std::shared_ptr<TextC> Harness::text(const std::string& name, Point at, const std::string& line, float size) {
+    auto entity = world->spawnEntity("labelE", name, "scene");
+    auto transform = entity->getComponent<TransformC>(ComponentTypes::transform);
+    transform->position = at;
+    transform->sizeX = transform->sizeY = size;
+    auto label = entity->getComponent<TextC>(ComponentTypes::text);
+    label->text = line;
+    return label;
+}
+
+// The lines of the text scenes, world units; the camera stands 2 units in front of them.
+const Point firstLine(-0.9f, 0.3f, 0), secondLine(-0.9f, -0.3f, 0);
+const char* const firstWords = "Ombrisle HI";
+const char* const secondWords = "Text 2x";
+constexpr float secondSize = 2;
+const Point occluderAt(-0.8f, -0.35f, 0.3f);
+constexpr float occluderSize = 0.25f;
+
+// A blue backdrop, a green plaque at the depth of two lines of text (so the lines must be drawn after the
+// plaque to be seen), a red square in front of the second line, and a line behind the backdrop.
+void Harness::textScene() {
+    sprite("backdrop", Point(0, 0, -0.2f), "blue", 8);
+    sprite("plaque", Point(0, 0, 0), "green", 2);
+    text("first", firstLine, firstWords);
+    text("second", secondLine, secondWords, secondSize);
+    sprite("occluder", occluderAt, "red", occluderSize);
+    text("hidden", Point(-1.5f, -0.5f, -0.5f), "HIDDEN BEHIND");
+    camera(Point(0, 0, 2));
+}
+
+bool isLetter(const Colour& c) {
+    return c.r > 200 && c.g > 195 && c.b > 180;
+}
+bool isBacking(const Colour& c) {
+    return c.r < 60 && c.g < 60 && c.b < 80;
+}
+bool isNear(const Colour& c, const Colour& expected) {
+    return std::abs(c.r - expected.r) <= 8 && std::abs(c.g - expected.g) <= 8 &&
+           std::abs(c.b - expected.b) <= 8;
+}
+
+struct PixelBox {
+    int x0, y0, x1, y1;
+    bool holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// Where the text stands, from the glyph table the renderer loaded: each glyph of both lines has letter
+// pixels in its own column and some backing, the I's stem is the letter colour, the space has no letter;
+// the red square covers the second line; and no pixel outside the lines' boxes is anything but plaque or
+// backdrop (the line behind the backdrop never shows). Window pixels scale with the view's width.
+void Harness::checkTextScene(const Picture& p) {
+    const GlyphTable* table = canvas->findGlyphs(TextC::fontTexture);
+    if (table == nullptr) {
+        std::cout << "  FAIL the font's glyph table was not loaded" << std::endl;
+        ++failures;
+        return;
+    }
+    const float scale = static_cast<float>(p.width) / 1280.0f;
+    const float unit =
+        400.0f / std::tan(30.0f * 3.14159265f / 180.0f) / 2.0f * scale; // pixels a world unit at z 0
+    const float perAtlasPixel = TextC::lineHeight / table->lineHeight * unit;
+    auto screenX = [&](float x) { return 640.0f * scale + x * unit; };
+    auto screenY = [&](float y) { return 400.0f * scale - y * unit; };
+    std::vector<PixelBox> allowed;
+
+    struct Line {
+        const char* words;
+        Point at;
+        float size;
+    };
+    for (const Line& line : {Line{firstWords, firstLine, 1}, Line{secondWords, secondLine, secondSize}}) {
+        const TextLine set = TextLine::layOut(line.words, *table);
+        const float px = perAtlasPixel * line.size;
+        const float left = screenX(line.at.x), baseline = screenY(line.at.y);
+        const int top = static_cast<int>(baseline - 44 * px), bottom = static_cast<int>(baseline + 14 * px);
+        allowed.push_back(
+            {static_cast<int>(left - 6 * px), top, static_cast<int>(left + (set.width + 6) * px), bottom});
+        std::size_t index = 0;
+        for (const TextLine::Placed& placed : set.glyphs) {
+            const char letter = line.words[index++];
+            const int x0 = static_cast<int>(left + placed.penX * px),
+                      x1 = static_cast<int>(left + (placed.penX + placed.glyph->advance) * px);
+            int letters = 0, backing = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const Colour c = p.at(x, y);
+                    letters += isLetter(c) && (x > x0 + 2 || letter != ' ');
+                    backing += isBacking(c);
+                }
+            const bool covered = line.size == secondSize && index == 1; // the red square stands on the T
+            const bool ok = letter == ' ' ? letters == 0 : (covered || (letters >= 10 && backing >= 10));
+            std::cout << "  " << (ok ? "ok  " : "FAIL") << " '" << letter << "' in x " << x0 << ".." << x1
+                      << ": " << letters << " letter and " << backing << " backing pixels" << std::endl;
+            if (!ok) ++failures;
+            if (letter == 'I' && line.size == 1) {
+                const int stemX = static_cast<int>(left + (placed.penX + placed.glyph->advance / 2) * px);
+                expect(p, stemX, static_cast<int>(baseline - 14 * px), Colour{251, 246, 234},
+                       "the middle of the I's stem");
+            }
+        }
+    }
+    const float nearUnit = unit * 2.0f / (2.0f - occluderAt.z), half = occluderSize * nearUnit / 2 + 2;
+    const float ox = 640.0f * scale + occluderAt.x * nearUnit, oy = 400.0f * scale - occluderAt.y * nearUnit;
+    allowed.push_back({static_cast<int>(ox - half), static_cast<int>(oy - half), static_cast<int>(ox + half),
+                       static_cast<int>(oy + half)});
+    expect(p, static_cast<int>(ox), static_cast<int>(oy - half + 6), red,
+           "the red square over the second line");
+
+    // The plaque's edges blend green into blue over a pixel or two.
+    const float plaque = unit, plaqueX = 640.0f * scale, plaqueY = 400.0f * scale;
+    auto onPlaqueEdge = [&](int x, int y) {
+        return std::abs(std::abs(x - plaqueX) - plaque) < 3 || std::abs(std::abs(y - plaqueY) - plaque) < 3;
+    };
+    int strays = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            if (onPlaqueEdge(x, y) ||
+                std::any_of(allowed.begin(), allowed.end(), [&](const PixelBox& b) { return b.holds(x, y); }))
+                continue;
+            const Colour c = p.at(x, y);
+            if (!isNear(c, blue) && !isNear(c, green) && strays++ < 5)
+                std::cout << "  stray " << describe(c) << " at (" << x << ", " << y << ")" << std::endl;
+        }
+    std::cout << "  " << (strays == 0 ? "ok  " : "FAIL") << " " << strays
+              << " pixels outside the text's place show anything but plaque or backdrop" << std::endl;
+    if (strays != 0) ++failures;
+}
+
+bool Harness::textAt1280() {
+    textScene();
+    checkTextScene(draw());
+    return true;
+}
+
+// The same scene after the canvas is made 1024 wide: the text keeps its share of the view.
+bool Harness::textAt1024() {
+    textScene();
+    draw();
+    canvas->SetSize(1024, 900);
+    if (!pumpUntil([this] { return canvas->GetSize() == wxSize(1024, 640); })) {
+        std::cout << "  FAIL canvas is " << canvas->GetSize().x << " x " << canvas->GetSize().y << std::endl;
+        ++failures;
+    }
+    const Picture p = draw();
+    if (p.width != 1024 || p.height != 640) {
+        std::cout << "  FAIL the picture is " << p.width << " x " << p.height << std::endl;
+        ++failures;
+        return true;
+    }
+    checkTextScene(p);
     return true;
 }
 

@@ -220,6 +220,7 @@ protected:
         return all;
     }
     static bool isBlank(const std::string& name) { return name.ends_with("-alpha"); }
+    static bool isFontAtlas(const std::string& name) { return fs::exists(fileOf(name, ".glyphs")); }
 
     static fs::path* dataDir;
     static RunResult* run;
@@ -416,8 +417,9 @@ TEST_F(ArtgenOutput, BlankTexturesAreFullyTransparentAndSizedByTheirNames) {
 
 TEST_F(ArtgenOutput, EveryFrameOfEveryOtherImageShowsSomething) {
     for (const std::string& name : names()) {
-        // A hand is a thin line over a big square, checked by its own test below.
-        if (isBlank(name) || name.ends_with("-hand")) continue;
+        // A hand is a thin line over a big square, and a font atlas has cells as small as a full stop
+        // or as empty as a space; each is checked by its own test below.
+        if (isBlank(name) || name.ends_with("-hand") || isFontAtlas(name)) continue;
         SCOPED_TRACE(name);
         Picture p = picture(name);
         Description d = description(name);
@@ -1033,6 +1035,97 @@ TEST_F(ArtgenOutput, AltVariantsShowTheSameShapeInAnotherPalette) {
         ASSERT_GT(both, 0);
         EXPECT_GE(static_cast<double>(both) / either, 0.75) << "the silhouettes should mostly coincide";
         EXPECT_GE(colourGap / both, 90) << "the palettes should differ clearly";
+    }
+}
+
+// The glyph table of the text font, read the way the game reads it.
+struct FontTable {
+    bool valid = false;
+    int originX = 0, baseline = 0, line = 0;
+    unsigned long replacement = 0;
+    struct Entry {
+        int frame, backFrame, advance;
+    };
+    std::map<unsigned long, Entry> glyphs;
+};
+
+FontTable readFontTable(const fs::path& path) {
+    FontTable table;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string keyword;
+        if (!(words >> keyword) || keyword[0] == '#') continue;
+        if (keyword == "origin") {
+            words >> table.originX >> table.baseline;
+        } else if (keyword == "line") {
+            words >> table.line;
+        } else if (keyword == "replacement") {
+            words >> table.replacement;
+        } else if (keyword == "glyph") {
+            unsigned long code = 0;
+            FontTable::Entry entry{};
+            words >> code >> entry.frame >> entry.backFrame >> entry.advance;
+            if (!words || !table.glyphs.emplace(code, entry).second) return table;
+        } else {
+            return table;
+        }
+        if (!words) return table;
+    }
+    table.valid = true;
+    return table;
+}
+
+// Every character a text needs has a cell for its letter and one for its backing; the letter is light
+// and lies on the dark backing, which covers it with an outline all round; no ink reaches the edge of a
+// cell, where filtering would pull it into the next one.
+TEST_F(ArtgenOutput, TheTextFontHasALightLetterOnADarkBackingForEveryCharacter) {
+    const std::string name = "text-font";
+    ASSERT_TRUE(isFontAtlas(name));
+    const FontTable table = readFontTable(fileOf(name, ".glyphs"));
+    ASSERT_TRUE(table.valid);
+    const Picture p = picture(name);
+    const Description d = description(name);
+    ASSERT_TRUE(p.loaded() && d.valid);
+    EXPECT_EQ(table.line, 47);
+    ASSERT_TRUE(table.glyphs.count(table.replacement));
+    for (unsigned long code : {0x20ul, 0x41ul, 0x7eul, 0xe9ul, 0xfcul, 0x2019ul, 0x20acul, 0xfffdul})
+        EXPECT_TRUE(table.glyphs.count(code)) << "code point " << code;
+    std::set<int> frames;
+    for (const auto& [code, glyph] : table.glyphs) {
+        SCOPED_TRACE("code point " + std::to_string(code));
+        ASSERT_LT(glyph.frame, d.frameCount);
+        ASSERT_LT(glyph.backFrame, d.frameCount);
+        EXPECT_TRUE(frames.insert(glyph.frame).second && frames.insert(glyph.backFrame).second);
+        EXPECT_GT(glyph.advance, 0);
+        const Cell letter = cellOf(p, d, glyph.frame), backing = cellOf(p, d, glyph.backFrame);
+        EXPECT_GT(letter.w, table.originX + glyph.advance);
+        int letterInk = 0, uncovered = 0, atTheEdge = 0, backingInk = 0;
+        for (int y = 0; y < letter.h; ++y)
+            for (int x = 0; x < letter.w; ++x) {
+                const Pixel front = p.at(letter.x0 + x, letter.y0 + y);
+                const Pixel back = p.at(backing.x0 + x, backing.y0 + y);
+                const bool edge = x == 0 || y == 0 || x == letter.w - 1 || y == letter.h - 1;
+                atTheEdge += edge && (front.a > 0 || back.a > 0);
+                backingInk += back.a >= 200 && back.luminance() < 40;
+                if (front.a < 128) continue;
+                ++letterInk;
+                EXPECT_GT(front.luminance(), 220);
+                // The backing reaches at least two pixels round every letter pixel.
+                for (int dx : {-2, 2})
+                    uncovered +=
+                        p.at(backing.x0 + std::clamp(x + dx, 0, letter.w - 1), backing.y0 + y).a < 200;
+            }
+        EXPECT_EQ(atTheEdge, 0);
+        EXPECT_EQ(uncovered, 0);
+        if (code == 0x20 || code == 0xa0) {
+            EXPECT_EQ(letterInk, 0);
+            continue;
+        }
+        // The soft hyphen is as small as a hyphen; everything else has a body of ink.
+        EXPECT_GE(letterInk, 12);
+        EXPECT_GT(backingInk, letterInk);
     }
 }
 
