@@ -19,4 +19,5 @@ inline constexpr const char* clockOtherRoom = "clock_Other_Room.lvl";
 inline constexpr const char* credits = "credits.lvl"; // a plain level
 inline constexpr const char* attic = "attic.lvl";
 inline constexpr const char* office = "office.lvl";
+inline constexpr const char* ending = "ending.lvl"; // a plain level after the office: the game's end
 } // namespace LevelFiles

@@ -17,6 +17,7 @@ bool writeFadingKey(SystemManager& world);
 bool writeClockRooms(SystemManager& world);
 bool writePit(SystemManager& world);
 bool writeSortingHall(SystemManager& world);
-// The attic and the office, still plain rooms; the credits.
-bool writeStoryRooms(SystemManager& world);
 bool writeCredits(SystemManager& world);
+bool writeAttic(SystemManager& world);
+bool writeOffice(SystemManager& world);
+bool writeEnding(SystemManager& world);

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                   writePauseMenu(world) && writeOptionsMenu(world) && writeIntro(world) &&
                   writeFadingIntro(world) && writeHalfFadedDoor(world) && writeFadingKey(world) &&
                   writePit(world) && writeSortingHall(world) && writeClockRooms(world) &&
-                  writeStoryRooms(world) && writeCredits(world);
+                  writeCredits(world) && writeAttic(world) && writeOffice(world) && writeEnding(world);
     } catch (const std::exception& problem) {
         std::cerr << "levelgen: " << problem.what() << '\n';
     }
