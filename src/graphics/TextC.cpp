@@ -7,6 +7,7 @@
 #include "editor/EditPanel.h"
 #include "editor/FloatEditor.h"
 #include "editor/StringEditor.h"
+#include "graphics/SpriteC.h"
 #include "input/TextBufferC.h"
 #include "io/ISO.h"
 #include "io/OSO.h"
@@ -26,6 +27,23 @@ void TextC::update() {
         text[at] = cursorMark;
     else
         text += cursorMark;
+}
+
+std::vector<std::string_view> TextC::lines(std::string_view text) {
+    std::vector<std::string_view> found;
+    for (std::size_t at = text.find(lineBreak); at != std::string_view::npos && found.size() + 1 < maxLines;
+         at = text.find(lineBreak)) {
+        found.push_back(text.substr(0, at));
+        text.remove_prefix(at + lineBreak.size());
+    }
+    found.push_back(text);
+    return found;
+}
+
+bool TextC::shown() const {
+    auto entity = getOwner();
+    auto sprite = entity ? entity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
+    return !sprite || sprite->visible;
 }
 
 std::shared_ptr<Component> TextC::clone(const std::shared_ptr<Entity>& owner) const {

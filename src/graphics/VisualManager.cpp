@@ -108,7 +108,8 @@ bool VisualManager::walkFrame(const TickData& inputs) {
             text = texts.erase(text);
         } else if (liveSprite && (!liveText || liveSprite->position().z <= liveText->origin().z)) {
             ++sprite;
-            if (!liveSprite->visible) continue; // a hidden sprite is neither run nor drawn; texts always are
+            if (!liveSprite->visible)
+                continue; // a hidden sprite is neither run nor drawn; its text is not drawn
             runForFrame(*liveSprite);
             drawSprite(*liveSprite, inputs);
         } else {
@@ -176,26 +177,31 @@ void VisualManager::drawSprite(SpriteC& sprite, const TickData& inputs) {
 }
 
 void VisualManager::drawText(TextC& text) {
+    if (!text.shown()) return;
     const Texture* atlas = findTexture(TextC::fontTexture);
     const GlyphTable* table = findGlyphs(TextC::fontTexture);
     if (atlas == nullptr || table == nullptr) return;
-    const TextLine line = TextLine::layOut(text.text, *table);
-    const Point origin = text.origin(), size = text.size();
+    const Point size = text.size();
     const float worldPerPixel = TextC::lineHeight / table->lineHeight;
     const int cells = atlas->rows * atlas->columns;
-    GlyphDraw draw;
-    draw.atlas = atlas;
-    draw.visual = &text;
-    draw.quads.reserve(2 * line.glyphs.size());
-    // Every backing before any letter: the outline of one letter never covers the letter beside it.
-    for (const bool letters : {false, true})
-        for (const TextLine::Placed& placed : line.glyphs) {
-            const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
-            if (frame < 0 || frame >= cells) continue;
-            draw.quads.push_back(
-                TextLine::cellQuad(origin, size, worldPerPixel, *table, *atlas, placed.penX, frame));
-        }
-    if (!draw.quads.empty()) drawGlyphs(draw);
+    Point origin = text.origin();
+    for (std::string_view shownLine : TextC::lines(text.text)) {
+        const TextLine line = TextLine::layOut(shownLine, *table);
+        GlyphDraw draw;
+        draw.atlas = atlas;
+        draw.visual = &text;
+        draw.quads.reserve(2 * line.glyphs.size());
+        // Every backing before any letter: the outline of one letter never covers the letter beside it.
+        for (const bool letters : {false, true})
+            for (const TextLine::Placed& placed : line.glyphs) {
+                const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
+                if (frame < 0 || frame >= cells) continue;
+                draw.quads.push_back(
+                    TextLine::cellQuad(origin, size, worldPerPixel, *table, *atlas, placed.penX, frame));
+            }
+        if (!draw.quads.empty()) drawGlyphs(draw);
+        origin.y -= TextC::lineHeight * size.y;
+    }
 }
 
 void VisualManager::debugLine(const Point& from, const Point& to, const Point& colour) {

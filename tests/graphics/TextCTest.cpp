@@ -168,4 +168,42 @@ TEST_F(TextCTest, ARecordWithAHugeOrBrokenTextLoadsAndDrawsWithinBounds) {
     EXPECT_EQ(brokenLetters, expected);
 }
 
+// A text runs over lines at each "\\n", each a line height lower; its entity's hidden sprite hides it.
+TEST_F(TextCTest, BreaksMakeLinesAndAHiddenSpriteHidesTheText) {
+    addFont();
+    addCamera();
+    addTexture("solid");
+    auto bubble = addText("bubble", Point(0, 0, 0), "A\\nBB\\n\\nA");
+    auto& sprite = static_cast<SpriteC&>(*world.attachComponent(ComponentTypes::sprite, *bubble->getOwner()));
+    sprite.setTexture("solid");
+
+    renderer.walkFrame(frame());
+    std::vector<std::pair<int, float>> letters; // frame and the letter's centre height
+    for (const DrawnQuad& quad : renderer.drawn)
+        if (quad.entity == "bubble" && quad.texture == TextC::fontTexture && quad.frame % 2 == 0)
+            letters.emplace_back(quad.frame, quad.model.at(1, 3));
+    ASSERT_EQ(letters.size(), 4u);
+    const float step = TextC::lineHeight;
+    EXPECT_EQ(letters[0].first, 0);
+    EXPECT_EQ(letters[1].first, 2);
+    EXPECT_EQ(letters[2].first, 2);
+    EXPECT_EQ(letters[3].first, 0);
+    EXPECT_NEAR(letters[0].second - letters[1].second, step, 1e-5);
+    EXPECT_NEAR(letters[1].second, letters[2].second, 1e-5);
+    EXPECT_NEAR(letters[0].second - letters[3].second, 3 * step, 1e-5);
+
+    sprite.visible = false;
+    renderer.drawn.clear();
+    renderer.walkFrame(frame());
+    EXPECT_TRUE(renderer.drawn.empty());
+
+    // However many breaks a text holds, no more than the bound of lines is laid out.
+    std::string breaks;
+    for (int i = 0; i < 1 << 16; ++i)
+        breaks += "A\\n";
+    EXPECT_EQ(TextC::lines(breaks).size(), TextC::maxLines);
+    EXPECT_EQ(TextC::lines(""), std::vector<std::string_view>{""});
+    EXPECT_EQ(TextC::lines("AB\\"), std::vector<std::string_view>{"AB\\"});
+}
+
 } // namespace
