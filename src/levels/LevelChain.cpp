@@ -5,8 +5,8 @@
 namespace Chain {
 
 const std::vector<ChainLink>& links() {
-    static const std::vector<ChainLink> all = {intro, fadingIntro,  halfFadedDoor,  fadingKey,
-                                               pit,   twoKeyPuzzle, clockOtherRoom, attic};
+    static const std::vector<ChainLink> all = {intro,        fadingIntro,    halfFadedDoor, fadingKey, pit,
+                                               twoKeyPuzzle, clockOtherRoom, attic,         office};
     return all;
 }
 

@@ -27,6 +27,8 @@ inline constexpr ChainLink twoKeyPuzzle{LevelFiles::twoKeyPuzzle, "hours.ogg", "
 inline constexpr ChainLink clockOtherRoom{LevelFiles::clockOtherRoom, "radio.ogg", "exit",
                                           LevelFiles::credits};
 inline constexpr ChainLink attic{LevelFiles::attic, "", "exit", LevelFiles::office};
+// The office plays a stream of its own rather than a level's music; its exit ends the game.
+inline constexpr ChainLink office{LevelFiles::office, "", "exit", LevelFiles::ending};
 
 // Every scripted link, in the order of the story.
 const std::vector<ChainLink>& links();

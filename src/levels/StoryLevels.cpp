@@ -6,6 +6,7 @@
 #include "levels/FadingKey.h"
 #include "levels/HalfFadedDoorLevel.h"
 #include "levels/IntroLevel.h"
+#include "levels/OfficeLevel.h"
 #include "levels/PitLevel.h"
 #include "levels/TwoKeyPuzzle.h"
 
@@ -23,5 +24,6 @@ std::map<std::string, LevelFactory> storyLevels() {
             entry<PitLevel>(LevelFiles::pit),
             entry<TwoKeyPuzzle>(LevelFiles::twoKeyPuzzle),
             entry<ClockOtherRoom>(LevelFiles::clockOtherRoom),
-            entry<AtticLevel>(LevelFiles::attic)};
+            entry<AtticLevel>(LevelFiles::attic),
+            entry<OfficeLevel>(LevelFiles::office)};
 }

@@ -10,6 +10,7 @@
 #include "levels/IntroLevel.h"
 #include "levels/LevelChain.h"
 #include "levels/LevelFiles.h"
+#include "levels/OfficeLevel.h"
 #include "levels/StoryLevels.h"
 #include "states/PauseState.h"
 #include "support/TestGame.h"
@@ -110,15 +111,24 @@ TEST_F(LevelChain, TheClockRoomsExitOpensTheCreditsAsAPlainLevel) {
     EXPECT_EQ(soundTaken(), std::vector<std::string>{"stop radio.ogg"});
 }
 
+// The attic is silent; the office it leads to starts its own stream, and stops it when it gives way to
+// the ending.
 TEST_F(LevelChain, TheAtticFindsItsDoorAgainAfterAPauseAndPlaysNoMusic) {
     playFrom(Chain::attic);
+    EXPECT_TRUE(soundTaken().empty());
     game->pushState(std::make_unique<PauseState>()); // covering the level recreates its entities after
     game->popState();
     openDoor(Chain::attic.exitDoor);
     game->tick();
     game->tick();
-    EXPECT_EQ(game->topState()->levelFile, LevelFiles::office);
-    EXPECT_TRUE(soundTaken().empty());
+    ASSERT_NE(dynamic_cast<OfficeLevel*>(game->topState()), nullptr);
+    EXPECT_EQ(soundTaken(), std::vector<std::string>{"streamPlay office.wav"});
+
+    openDoor(Chain::office.exitDoor);
+    game->tick();
+    game->tick();
+    EXPECT_EQ(game->topState()->levelFile, LevelFiles::ending);
+    EXPECT_EQ(soundTaken(), std::vector<std::string>{"stop office.wav"});
 }
 
 TEST_F(LevelChain, ALevelWithoutItsExitOrWithAnotherKindOfDoorStays) {

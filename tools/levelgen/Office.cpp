@@ -1,25 +1,221 @@
-// The office, still a plain walk: its back wall, floor and side walls, the camera, the
-// player with the telescope, and the exit door, unlocked, at the east end of the room.
+// The office: one working day in one long room. The boss's notes and speech bubbles say what he wants
+// next; each appears when the one before is done, and the exit opens only at the end of the day.
 //
-// Walkthrough: walk right with D to the door at the far end; "open" shows above the player; E swings the
-// door open and the game ends.
+// Walkthrough:
+//  1. The boss's first bubble: raise the telescope (right button) and point it at the time clock on the
+//     wall east of the start. The boss then wants coffee.
+//  2. Walk east to the coffee machine. On the order board beside it, click each of the four words ("hot",
+//     "black", "strong", "no sugar") with the left button until all four are lit.
+//  3. The boss sees cards on the computer: walk on to the desk, raise the telescope, point it at the
+//     screen and click: the screen shows the report.
+//  4. The printer is dead: walk east to the printer, raise the telescope, point it at the plug on the
+//     floor beside it and click: the plug goes into the socket.
+//  5. The cartridges are mixed up: with the telescope on each cartridge, click until it shows the colour
+//     of the letter under its slot (C cyan, M magenta, Y yellow; the note on the wall says so).
+//  6. The report is done: walk back west to the time clock and click it through the telescope: it shows
+//     five o'clock.
+//  7. The boss wants his own things: click the desk, the lamp and the picture through the telescope; each
+//     is cleared away and the boss's own takes its place.
+//  8. The exit at the east end unlocks: walk to it and press E. The working day is over.
+#include <string>
+#include <vector>
+
 #include "LevelBuilder.h"
 #include "Levels.h"
 #include "Places.h"
+#include "components/DialogC.h"
+#include "components/SwingingDoorLogicC.h"
+#include "core/Entity.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
+#include "graphics/SpriteC.h"
+#include "graphics/TextC.h"
+#include "levels/OfficeNames.h"
+#include "physics/PhysicsC.h"
 
 namespace {
-// World units. The player enters left of the middle; the exit stands against the east wall, so a player
-// who walks east stops at the wall while standing at the door.
-constexpr float wallX = 6.5f;
-constexpr float startX = -2.0f;
-constexpr float exitX = 5.0f; // the hinge: the leaf reaches to the east wall, where the walk ends
+using namespace OfficeNames;
+
+// World units. The room runs from the west wall to the east wall; the stations stand along it in the
+// order the day asks for them, except the clock, which is wanted twice.
+constexpr float westWallX = -6.5f;
+constexpr float eastWallX = 9.5f;
+constexpr float startX = -4.6f;
+constexpr float clockX = -2.2f;
+constexpr float bossX = -0.6f;
+constexpr float coffeeX = 0.6f;
+constexpr float deskX = 3.2f;
+constexpr float printerX = 5.6f;
+constexpr float exitX = eastWallX - 1.5f; // the leaf reaches to the east wall, where the walk ends
+
+// Bubbles and notes hang in front of the back wall, above the player's head, so the pointer never has to
+// reach past the player to them.
+constexpr float bubbleY = 1.62f;
+constexpr float bubbleZ = -0.6f;
+constexpr float bubbleSize = 0.75f;
+constexpr float noteSize = 0.75f;
+// From a bubble's centre to the left end of its first line's baseline, at size 1.
+constexpr float bubbleTextX = -1.82f;
+constexpr float bubbleTextY = 0.22f;
+constexpr float noteTextX = -0.82f;
+constexpr float noteTextY = 0.22f;
+
+std::string lines(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += TextC::lineBreak;
+        text += part;
+    }
+    return text;
+}
+
+// A picture that shows and hides as a whole with its text: a dialog without words, whose sleep hides
+// its sprite and whose waking shows it again; the text goes with the sprite.
+std::shared_ptr<Entity> addSaying(LevelBuilder& level, const std::string& name, const std::string& picture,
+                                  Point at, float size, Point textAt, const std::vector<std::string>& text) {
+    auto entity = level.addPicture("dialogE", name, picture, at, size);
+    if (text.empty()) return entity;
+    auto& words = level.attach<TextC>(*entity, ComponentTypes::text);
+    words.text = lines(text);
+    words.local = Point(textAt.x * size, textAt.y * size, 0, 0);
+    return entity;
+}
+
+std::shared_ptr<Entity> addBubble(LevelBuilder& level, const std::string& name, float x,
+                                  const std::vector<std::string>& text) {
+    return addSaying(level, name, "speech-bubble", Point(x, bubbleY, bubbleZ), bubbleSize,
+                     Point(bubbleTextX, bubbleTextY, 0), text);
+}
+
+std::shared_ptr<Entity> addNote(LevelBuilder& level, const std::string& name, Point at,
+                                const std::vector<std::string>& text) {
+    return addSaying(level, name, "note-board", at, noteSize, Point(noteTextX, noteTextY, 0), text);
+}
+
+// Scenery the telescope turns through its pictures in order, with a thin box for the pointer's ray.
+std::shared_ptr<Entity> addTurning(LevelBuilder& level, const std::string& name,
+                                   const std::vector<std::string>& pictures, Point at, float size,
+                                   float width, float height) {
+    auto entity = level.addPicture("staticE", name, pictures.front(), at, size);
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        revealWith(*entity, pictures[i]);
+    addBox(*entity, width * size, height * size, 0.05f);
+    return entity;
+}
+
+// The coffee order: a board with four words the player lights by clicking them.
+void addCoffeeOrder(LevelBuilder& level) {
+    const Point boardAt(coffeeX + 1.1f, 1.05f, -0.68f);
+    auto board = addSaying(level, madeCoffee, "note-board", boardAt, 1.0f, Point(-0.8f, 0.32f, 0),
+                           {"The boss's coffee:"});
+    auto& order = *board->getComponent<DialogC>(ComponentTypes::dialog);
+    const char* words[] = {"hot", "black", "strong", "no sugar"};
+    for (int i = 0; i < 4; ++i) {
+        const Point at(boardAt.x - 0.42f + 0.84f * static_cast<float>(i % 2),
+                       boardAt.y + 0.04f - 0.3f * static_cast<float>(i / 2), boardAt.z + 0.04f);
+        auto word = level.addPicture("wordE", std::string("coffeeWord") + std::to_string(i),
+                                     "coffee-word-off", at, 0.8f);
+        revealWith(*word, "coffee-word-on");
+        addBox(*word, 0.8f, 0.2f, 0.05f);
+        auto& label = level.attach<TextC>(*word, ComponentTypes::text);
+        label.text = words[i];
+        label.local = Point(-0.22f, -0.035f, 0, 0);
+        order.words.push_back(word);
+    }
+}
+
+// Stored asleep for the office's steps: a dialog hides itself (and its words) as it goes to sleep; any
+// other entity is hidden here.
+void storeAsleep(SystemManager& world, const std::string& name) {
+    auto entity = world.findEntity(name);
+    if (!entity) return;
+    if (!entity->getComponent<DialogC>(ComponentTypes::dialog))
+        if (auto sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite)) sprite->visible = false;
+    world.sleepEntity(reason, name);
+}
+
+void addFurniture(LevelBuilder& level) {
+    // The desk's box covers its front only, below the top the screen and the lamp stand on, so that a
+    // click on either never reaches the desk behind it.
+    const float deskSize = 0.5f, deskCentreY = groundTopY + 1.25f;
+    auto desk =
+        level.addPicture("staticE", OfficeNames::desk, "desk", Point(deskX, deskCentreY, -0.8f), deskSize);
+    revealWith(*desk, deskBlank);
+    addBox(*desk, 2.0f, 0.7f, 0.05f, Point(0, -0.82f, 0.05f, 1));
+    level.addPicture("staticE", OfficeNames::bossDesk, "boss-desk", Point(deskX, deskCentreY, -0.82f),
+                     deskSize);
+
+    const float deskTopY = groundTopY + 0.45f * 2.5f;
+    addTurning(level, compScreen, {"game-screen", "work-screen"},
+               Point(deskX - 0.3f, deskTopY + 0.3f, -0.72f), 0.6f, 0.9f, 0.9f);
+    addTurning(level, OfficeNames::lamp, {"lamp", lampBlank}, Point(deskX + 0.6f, deskTopY + 0.25f, -0.72f),
+               0.5f, 0.5f, 1.0f);
+    level.addPicture("staticE", bossLamp, "boss-lamp", Point(deskX + 0.6f, deskTopY + 0.25f, -0.74f), 0.5f);
+    addTurning(level, OfficeNames::picture, {"picture", pictureBlank}, Point(deskX, 1.35f, -0.9f), 0.9f, 0.5f,
+               0.5f);
+    level.addPicture("staticE", bossPicture, "boss-picture", Point(deskX, 1.35f, -0.92f), 0.9f);
+}
+
+void addPrinter(LevelBuilder& level) {
+    const Point at(printerX, groundTopY + 0.5f, -0.8f);
+    level.addPicture("staticE", "printer", "printer", at);
+    // Each cartridge stands in its slot (C, M, Y from the left), showing another colour to begin with; the
+    // telescope turns it through the three.
+    const std::vector<std::string> colours = {cyan, magenta, yellow};
+    const float slotX[] = {-0.3125f, 0.0f, 0.3125f};
+    for (int slot = 0; slot < 3; ++slot) {
+        std::vector<std::string> pictures;
+        for (int k = 1; k <= 3; ++k)
+            pictures.push_back(colours[(slot + k) % 3]);
+        addTurning(level, colours[slot], pictures, Point(at.x + slotX[slot], at.y + 0.094f, at.z + 0.04f),
+                   1.0f, 0.22f, 0.45f);
+    }
+    addTurning(level, plug, {"unplugged", plugged}, Point(printerX + 1.3f, groundTopY + 0.15f, -0.7f), 0.6f,
+               1.0f, 0.5f);
+}
 } // namespace
 
 bool writeOffice(SystemManager& world) {
     LevelBuilder level(world, LevelFiles::office);
     addLevelCamera(level, startX);
-    addRoomShell(level, "office", "", 0.0f, wallX);
-    addSwingingDoor(level, "exit", exitX, false);
+    addRoomShell(level, "office", "", (westWallX + eastWallX) / 2, (eastWallX - westWallX) / 2);
+
+    addTurning(level, timeClock, {"office-clock", clockAtFive}, Point(clockX, 1.2f, -0.9f), 0.7f, 0.9f, 0.9f);
+    level.addPicture("staticE", "boss", "boss", Point(bossX, groundTopY + 0.9f, -0.7f), 0.9f);
+    addSaying(level, anger, "anger-cloud", Point(bossX, 1.5f, -0.68f), 0.5f, Point(0, 0, 0), {});
+    level.addPicture("staticE", "coffeeMachine", "coffee-machine", Point(coffeeX, 0.1f, -0.9f), 0.8f);
+    addCoffeeOrder(level);
+    addFurniture(level);
+    addPrinter(level);
+
+    addBubble(level, bossTalk, startX + 0.6f,
+              {"Morning. Clock in before anything else:", "raise the telescope (right button)",
+               "and look at the time clock."});
+    addBubble(level, needCoffee, clockX + 1.4f,
+              {"Coffee. Now. Exactly as I take it:", "click every word of my order on."});
+    addBubble(
+        level, wordShield, deskX - 0.4f,
+        {"Cards on your screen? Not on my watch.", "Telescope on the screen, click:", "show me the report."});
+    addBubble(level, printerBroken, printerX - 0.6f,
+              {"The printer is dead. Again.", "Plug it in: telescope on the plug, click."});
+    addNote(level, needInk, Point(printerX + 0.9f, 0.95f, -0.85f), {"PRINTER:", "no power,", "no ink."});
+    addBubble(level, confused, printerX - 0.6f,
+              {"Who put these cartridges in?", "Click each one through the telescope",
+               "until it matches the letter below it."});
+    addNote(level, colorAnswer, Point(printerX - 1.4f, 0.95f, -0.85f),
+            {"C = cyan", "M = magenta", "Y = yellow"});
+    addBubble(level, reportDone, printerX - 0.6f,
+              {"Report printed. Set the clock to five,", "clear out your desk, lamp and picture,",
+               "then go home. My own things move in."});
+    level.addPicture("staticE", blocking, "closed-sign", Point(exitX + 0.5f, groundTopY + 0.9f, -0.45f),
+                     0.9f);
+
+    addSwingingDoor(level, OfficeNames::exit, exitX, true);
     addPlayer(level, startX, true);
+
+    for (const char* name :
+         {bossTalk, needCoffee, madeCoffee, blocking, wordShield, printerBroken, needInk, confused,
+          colorAnswer, reportDone, OfficeNames::bossDesk, OfficeNames::bossLamp, OfficeNames::bossPicture})
+        storeAsleep(world, name);
     return level.save();
 }
