@@ -50,7 +50,7 @@ constexpr float exitX = eastWallX - 1.5f; // the leaf reaches to the east wall, 
 
 // Bubbles and notes hang in front of the back wall, above the player's head, so the pointer never has to
 // reach past the player to them.
-constexpr float bubbleY = 1.62f;
+constexpr float bubbleY = 1.42f;
 constexpr float bubbleZ = -0.6f;
 constexpr float bubbleSize = 0.75f;
 constexpr float noteSize = 0.75f;
