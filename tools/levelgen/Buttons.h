@@ -1,0 +1,28 @@
+#pragma once
+// The menus' buttons, shared by the menus and the screens that end the story: a face picture with its
+// hover face, a body over the face for the pointer's ray, and what a click does.
+#include <string>
+
+#include "core/Point.h"
+
+class LevelBuilder;
+
+// A menu button: its face (and "<face>-hover", shown while the pointer is over it), what a click does,
+// and the type's parameters.
+struct ButtonRow {
+    const char* name;
+    const char* face;
+    int type;
+    const char* levelName = "";
+    int param1 = 0;
+    int param2 = 0;
+};
+
+// Slightly in front of a screen's background picture on the plane z = 0.
+inline constexpr float buttonZ = 0.01f;
+// A face is buttonWidth x buttonHeight world units at size 1 (512 x 128 pixels at 256 pixels per unit).
+inline constexpr float buttonWidth = 2.0f;
+inline constexpr float buttonHeight = 0.5f;
+
+// The button centred at `at`, its face and body scaled by size.
+void addButton(LevelBuilder& level, const ButtonRow& row, Point at, float size);
