@@ -24,5 +24,11 @@ inline constexpr float buttonZ = 0.01f;
 inline constexpr float buttonWidth = 2.0f;
 inline constexpr float buttonHeight = 0.5f;
 
+// Where the screens after the story keep their Main menu button, and its size: the lower right corner,
+// clear of the main menu's middle column, so that a quick second click after it finds none of the main
+// menu's buttons (Quit among them) under the pointer.
+inline constexpr Point mainMenuCorner{1.75f, -1.25f, buttonZ};
+inline constexpr float mainMenuCornerSize = 0.7f;
+
 // The button centred at `at`, its face and body scaled by size.
 void addButton(LevelBuilder& level, const ButtonRow& row, Point at, float size);
