@@ -232,8 +232,9 @@ struct ButtonArea {
 };
 } // namespace
 
-// A click that leaves a menu, repeated quickly, lands on the screen that comes next at the same place:
-// there it must never find a button that ends the game. Each row: a menu, and a menu its buttons lead to.
+// A click that leaves a menu, or a screen of the story's end, repeated quickly, lands on the screen that
+// comes next at the same place: there it must never find a button that ends the game. Each row: a screen
+// with buttons, and a menu its buttons lead to.
 TEST_F(ShippedLevels, NoQuitButtonSitsWhereAButtonOfTheScreenBeforeItWas) {
     auto buttonsOf = [this](const char* file) {
         std::vector<ButtonArea> areas;
@@ -265,6 +266,8 @@ TEST_F(ShippedLevels, NoQuitButtonSitsWhereAButtonOfTheScreenBeforeItWas) {
         {LevelFiles::pauseMenu, ButtonTypes::mainMenu, LevelFiles::mainMenu},
         {LevelFiles::mainMenu, ButtonTypes::openMenu, LevelFiles::optionsMenu},
         {LevelFiles::pauseMenu, ButtonTypes::openMenu, LevelFiles::optionsMenu},
+        {LevelFiles::credits, ButtonTypes::mainMenu, LevelFiles::mainMenu},
+        {LevelFiles::ending, ButtonTypes::mainMenu, LevelFiles::mainMenu},
     };
     int quits = 0, leading = 0;
     for (const Step& step : steps) {
@@ -281,6 +284,7 @@ TEST_F(ShippedLevels, NoQuitButtonSitsWhereAButtonOfTheScreenBeforeItWas) {
             }
         }
     }
-    EXPECT_EQ(leading, 5);
-    EXPECT_EQ(quits, 3) << "the main menu's Quit behind Back and Main menu, the pause menu's behind Back";
+    EXPECT_EQ(leading, 7);
+    EXPECT_EQ(quits, 5) << "the main menu's Quit behind Back and the three Main menu buttons, the pause "
+                           "menu's behind Back";
 }

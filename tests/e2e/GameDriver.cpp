@@ -213,6 +213,13 @@ void GameDriver::keyDown(const std::string& keyName) const {
 void GameDriver::keyUp(const std::string& keyName) const {
     run("xdotool keyup " + keyName);
 }
+// The text goes to the shell in single quotes: each quote in it closes them, is escaped, and reopens them.
+void GameDriver::type(const std::string& text) const {
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    run("xdotool type --delay 30 -- " + quoted + "'");
+}
 void GameDriver::moveTo(int x, int y) const {
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
 }

@@ -59,6 +59,8 @@ public:
     void key(const std::string& keyName) const; // xdotool key names: "space", "Escape", "d", "F3"
     void keyDown(const std::string& keyName) const;
     void keyUp(const std::string& keyName) const;
+    // Types the characters of text, one key each, into the focused window (a dialog's entry, say).
+    void type(const std::string& text) const;
     void moveTo(int x, int y) const;
     void click(int x, int y, int button = 1) const;
     void buttonDown(int button) const;

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <array>
+
 double matchShare(const Screenshot& shot, const ViewPlace& view, const std::string& pngPath, int tolerance) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(pngPath.c_str());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -55,4 +57,35 @@ Rgb pictureMean(const std::string& pngPath, double top, double bottom) {
     cairo_surface_destroy(image);
     if (n == 0) return {};
     return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+namespace {
+// The places after the intro; each shows its own back wall behind the walk.
+const std::array<const char*, 9> allPlaces = {"hall",  "house",   "garden", "pit",   "sorting",
+                                              "clock", "credits", "attic",  "office"};
+} // namespace
+
+// The band of the view above the walk shows rows 23 % to 31 % of a room's back wall (the wall stands 4.5
+// units behind the camera, is 8 units tall and reaches 4.3 units above the camera). The night garden
+// shows its sky there instead.
+std::string placeShown(const Screenshot& s, const std::string& dataFolder) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = 40; y < 140; y += 4)
+        for (int x = 0; x < 1280; x += 8, ++n) {
+            const Rgb p = s.at(x, y);
+            r += p.r;
+            g += p.g;
+            b += p.b;
+        }
+    const Rgb seen{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+    std::string nearest;
+    int best = 1 << 30;
+    for (const char* place : allPlaces) {
+        const Rgb band = pictureMean(dataFolder + "/Assets/room-" + place + "-back.png", 0.23, 0.31);
+        if (seen.distance(band) < best) {
+            best = seen.distance(band);
+            nearest = place;
+        }
+    }
+    return best <= 40 ? nearest : "";
 }

@@ -16,3 +16,8 @@ double matchShare(const Screenshot& shot, const ViewPlace& view, const std::stri
 // The mean colour of the rows of a picture from `top` to `bottom` (shares of its height), or black if it
 // cannot be read.
 Rgb pictureMean(const std::string& pngPath, double top, double bottom);
+
+// The place of the story the view shows, by the band of its back wall above the walk: the place whose
+// picture "room-<place>-back" in the data folder's Assets has the mean colour nearest to the screen's
+// band; "" when none is near.
+std::string placeShown(const Screenshot& shot, const std::string& dataFolder);

@@ -4,7 +4,6 @@
 // into the house. (Each later level is played by its walkthrough headless.)
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -78,36 +77,6 @@ Count gateBars(const Screenshot& s) {
                  [](const Rgb& p) { return p.b >= 180 && p.b - p.r >= 30 && p.r - p.g >= 20; });
 }
 
-// The places after the intro; each shows its own back wall behind the walk.
-const std::array<const char*, 9> allPlaces = {"hall",  "house",   "garden", "pit",   "sorting",
-                                              "clock", "credits", "attic",  "office"};
-
-// The band of the view above the walk shows rows 23 % to 31 % of a room's back wall (the wall stands 4.5
-// units behind the camera, is 8 units tall and reaches 4.3 units above the camera): the place whose band
-// colour is nearest to the screen's. The night garden shows its sky there instead.
-std::string placeShown(const Screenshot& s) {
-    long r = 0, g = 0, b = 0, n = 0;
-    for (int y = 40; y < 140; y += 4)
-        for (int x = 0; x < 1280; x += 8, ++n) {
-            const Rgb p = s.at(x, y);
-            r += p.r;
-            g += p.g;
-            b += p.b;
-        }
-    const Rgb seen{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
-    std::string nearest;
-    int best = 1 << 30;
-    for (const char* place : allPlaces) {
-        const Rgb band =
-            pictureMean(env("OMBRISLE_DATA") + "/Assets/room-" + place + "-back.png", 0.23, 0.31);
-        if (seen.distance(band) < best) {
-            best = seen.distance(band);
-            nearest = place;
-        }
-    }
-    return best <= 40 ? nearest : "";
-}
-
 class Story : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -151,11 +120,11 @@ protected:
         game.keep(at, "story-" + where + "-at-door");
         game.key("e");
         Screenshot after;
-        const bool arrived =
-            game.waitFor([&](const Screenshot& s) { return placeShown(s) == next; }, 30s, &after);
+        const bool arrived = game.waitFor(
+            [&](const Screenshot& s) { return placeShown(s, env("OMBRISLE_DATA")) == next; }, 30s, &after);
         game.keep(after, "story-" + next);
         ASSERT_TRUE(arrived) << "the door of " << where << " did not lead to " << next << " (seen: '"
-                             << placeShown(after) << "')";
+                             << placeShown(after, env("OMBRISLE_DATA")) << "')";
     }
 
     GameDriver game{env("OMBRISLE_LAUNCHER")};

@@ -445,10 +445,30 @@ void drawButton(cairo_t* cr, const char* label, bool hover, Mark mark, bool on) 
               .glowRadius = hover ? 8.0 : 0.0});
 }
 
+// A button meant to be found rather than shown: at rest only a faint outline and a dim label on the dark
+// of the screen behind it, lit as any other button while the pointer is over it.
+void drawQuietButton(cairo_t* cr, const char* label) {
+    const double x = 14, y = 16, w = buttonWidth - 28, h = buttonHeight - 32, r = 24;
+    roundedRect(cr, x, y, w, h, r);
+    setSource(cr, hex(0x0c0f18, 0.45));
+    cairo_fill_preserve(cr);
+    setSource(cr, hex(0x8a7550, 0.45));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    drawText(cr, label, buttonWidth / 2.0, y + h / 2 + 15,
+             {.face = Face::SerifBold,
+              .size = 42,
+              .tracking = 1,
+              .fill = hex(0xa89a80),
+              .outline = hex(0x0a0e1a),
+              .outlineWidth = 3});
+}
+
 struct ButtonLabel {
     const char* name;
     const char* label;
     Mark mark = Mark::none; // with a mark the button also gets "-on" faces
+    bool quiet = false;     // drawn by drawQuietButton until the pointer is over it
 };
 
 const ButtonLabel buttonLabels[] = {
@@ -462,6 +482,7 @@ const ButtonLabel buttonLabels[] = {
     {"button-back", "Back"},
     {"button-resume", "Resume"},
     {"button-main-menu", "Main menu"},
+    {"button-attic", "Up to the attic", Mark::none, true},
 };
 
 } // namespace
@@ -482,8 +503,14 @@ std::vector<ArtImage> menuImages() {
             for (bool hover : {false, true}) {
                 const char* label = b.label;
                 const Mark mark = b.mark;
-                images.push_back(still(name + (hover ? "-hover" : ""), buttonWidth, buttonHeight,
-                                       [=](cairo_t* cr, int) { drawButton(cr, label, hover, mark, on); }));
+                const bool quiet = b.quiet && !hover;
+                images.push_back(
+                    still(name + (hover ? "-hover" : ""), buttonWidth, buttonHeight, [=](cairo_t* cr, int) {
+                        if (quiet)
+                            drawQuietButton(cr, label);
+                        else
+                            drawButton(cr, label, hover, mark, on);
+                    }));
             }
         }
     }

@@ -2,66 +2,22 @@
 #include "Levels.h"
 
 #include <stdexcept>
-#include <string>
 
+#include "Buttons.h"
 #include "LevelBuilder.h"
 #include "components/ButtonC.h"
 #include "core/Entity.h"
 #include "core/Names.h"
-#include "graphics/SpriteC.h"
-#include "physics/BoundingBox.h"
 #include "physics/PhysicsC.h"
 
 namespace {
-// A menu button: its face (and "<face>-hover", shown while the pointer is over it), what a click does,
-// and the type's parameters.
-struct ButtonRow {
-    const char* name;
-    const char* face;
-    int type;
-    const char* levelName = "";
-    int param1 = 0;
-    int param2 = 0;
-};
-
 // Buttons stacked downwards from firstY (world units on the plane z = 0, 256 pixels per unit), slightly
-// in front of the background. A face is 2 x 0.5 units at size 1; each button's body covers its face, so
-// the pointer's ray finds the button it is over.
+// in front of the background.
 struct ButtonColumn {
     float firstY;
     float step;
     float size;
 };
-
-constexpr float buttonZ = 0.01f;
-
-// The faces in the order ButtonC expects them: "<face>", "<face>-hover", and for a button of a setting
-// "<face>-on", "<face>-on-hover".
-void addFaces(Quad& quad, const std::string& face, int type) {
-    quad.textures.push_back(TextureData{0.0, 0, face + ButtonC::hoverFace});
-    if (ButtonTypes::showsSetting(type)) {
-        quad.textures.push_back(TextureData{0.0, 0, face + ButtonC::onFace});
-        quad.textures.push_back(TextureData{0.0, 0, face + ButtonC::onFace + ButtonC::hoverFace});
-    }
-    quad.deriveSecondarySlot();
-}
-
-void addButton(LevelBuilder& level, const ButtonRow& row, Point at, float size) {
-    auto button = level.addPicture("buttonE", row.name, row.face, at, size);
-    addFaces(LevelBuilder::sprite(*button).quads.front(), row.face, row.type);
-
-    auto body = button->getComponent<PhysicsC>(ComponentTypes::physics);
-    auto buttonC = button->getComponent<ButtonC>(ComponentTypes::button);
-    if (!body || !buttonC) throw std::runtime_error("button " + std::string(row.name) + " is incomplete");
-    auto* box = static_cast<BoundingBox*>(body->addModelOfKind(ModelKinds::box));
-    box->width = 2.0f * size;
-    box->height = 0.5f * size;
-    box->depth = 0.05f;
-    buttonC->type = row.type;
-    buttonC->levelName = row.levelName;
-    buttonC->param1 = row.param1;
-    buttonC->param2 = row.param2;
-}
 
 void addButtons(LevelBuilder& level, const ButtonColumn& column, std::initializer_list<ButtonRow> buttons) {
     float y = column.firstY;

@@ -1,6 +1,7 @@
 // levelgen <dataDir>: writes the game's level files into its data folder through the game's own
 // registry and level writer, so every file is valid by construction. The data folder must already hold
-// the template lists and component defaults ("Config/").
+// the template lists and component defaults ("Config/"), and the art: the screens of text set their lines
+// by the font's glyph table.
 #include <exception>
 #include <filesystem>
 #include <iostream>

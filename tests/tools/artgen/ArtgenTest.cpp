@@ -348,9 +348,9 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         table.push_back({hand.name, clockSide, clockSide, 1, -1});
     for (const char* hint : hintNames)
         table.push_back({hint, hintWidth, hintHeight, 1, -1});
-    for (const char* button :
-         {"button-new-game", "button-options", "button-quit", "button-size-1280", "button-size-1024",
-          "button-full-screen", "button-mute", "button-back", "button-resume", "button-main-menu"}) {
+    for (const char* button : {"button-new-game", "button-options", "button-quit", "button-size-1280",
+                               "button-size-1024", "button-full-screen", "button-mute", "button-back",
+                               "button-resume", "button-main-menu", "button-attic"}) {
         table.push_back({button, 512, 128, 1, -1});
         table.push_back({std::string(button) + "-hover", 512, 128, 1, -1});
     }
