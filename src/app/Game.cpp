@@ -133,6 +133,9 @@ void Game::carryOut(Dispatch& command) {
     } else if (function == Commands::returnToMain) {
         while (!stateStack.empty() && stateStack.back()->levelFile != LevelFiles::mainMenu)
             popState();
+        // A level opened in place of the main menu (Open from the menu itself) leaves none to return to:
+        // the menu is opened afresh rather than leaving an empty screen.
+        if (stateStack.empty()) pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
     } else if (function == Commands::pause) {
         if (playerRides()) {
             // the pause would restore the level from a snapshot, which holds no ride: it waits

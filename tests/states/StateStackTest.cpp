@@ -85,6 +85,16 @@ TEST_F(TestGame, ReturnToMainPopsDownToTheMainMenu) {
     EXPECT_EQ(game->stateCount(), 1u);
 }
 
+// A level that replaced the main menu (opened from it) still leads back to a main menu.
+TEST_F(TestGame, ReturnToMainWithoutAMainMenuBelowOpensOne) {
+    game->pushState(std::make_unique<Level>("credits.lvl"));
+    send("returnToMain");
+    game->tick();
+    ASSERT_EQ(game->stateCount(), 1u);
+    EXPECT_EQ(game->topState()->levelFile, LevelFiles::mainMenu);
+    EXPECT_EQ(kinds(*game), (std::vector<int>{StateKind::menu}));
+}
+
 TEST_F(TestGame, PopStateFromThePauseMenuAlsoRemovesThePauseState) {
     game->pushState(std::make_unique<Level>("intro.lvl"));
     game->pushState(std::make_unique<PauseState>());
