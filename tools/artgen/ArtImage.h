@@ -57,6 +57,7 @@ std::vector<ArtImage> faderImages();
 std::vector<ArtImage> hintImages();
 std::vector<ArtImage> liftImages();
 std::vector<ArtImage> beltImages();
+std::vector<ArtImage> officeImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 

@@ -56,9 +56,9 @@ ArtImage mirrored(std::string name, const ArtImage& source) {
 
 std::vector<ArtImage> allImages() {
     std::vector<ArtImage> all;
-    for (auto table :
-         {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages, promptImages,
-          roomImages, clockImages, faderImages, hintImages, liftImages, beltImages, fontImages}) {
+    for (auto table : {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages,
+                       promptImages, roomImages, clockImages, faderImages, hintImages, liftImages, beltImages,
+                       officeImages, fontImages}) {
         std::vector<ArtImage> part = table();
         for (ArtImage& image : part)
             all.push_back(std::move(image));
