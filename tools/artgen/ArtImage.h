@@ -58,6 +58,7 @@ std::vector<ArtImage> hintImages();
 std::vector<ArtImage> liftImages();
 std::vector<ArtImage> beltImages();
 std::vector<ArtImage> officeImages();
+std::vector<ArtImage> bossImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 
