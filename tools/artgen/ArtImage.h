@@ -59,6 +59,7 @@ std::vector<ArtImage> liftImages();
 std::vector<ArtImage> beltImages();
 std::vector<ArtImage> officeImages();
 std::vector<ArtImage> bossImages();
+std::vector<ArtImage> officeMachineImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 
