@@ -60,6 +60,7 @@ std::vector<ArtImage> beltImages();
 std::vector<ArtImage> officeImages();
 std::vector<ArtImage> bossImages();
 std::vector<ArtImage> officeMachineImages();
+std::vector<ArtImage> printerImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 

@@ -58,7 +58,7 @@ std::vector<ArtImage> allImages() {
     std::vector<ArtImage> all;
     for (auto table : {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages,
                        promptImages, roomImages, clockImages, faderImages, hintImages, liftImages, beltImages,
-                       officeImages, bossImages, officeMachineImages, fontImages}) {
+                       officeImages, bossImages, officeMachineImages, printerImages, fontImages}) {
         std::vector<ArtImage> part = table();
         for (ArtImage& image : part)
             all.push_back(std::move(image));
