@@ -61,6 +61,7 @@ std::vector<ArtImage> officeImages();
 std::vector<ArtImage> bossImages();
 std::vector<ArtImage> officeMachineImages();
 std::vector<ArtImage> printerImages();
+std::vector<ArtImage> officeSignImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 

@@ -56,9 +56,10 @@ ArtImage mirrored(std::string name, const ArtImage& source) {
 
 std::vector<ArtImage> allImages() {
     std::vector<ArtImage> all;
-    for (auto table : {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages,
-                       promptImages, roomImages, clockImages, faderImages, hintImages, liftImages, beltImages,
-                       officeImages, bossImages, officeMachineImages, printerImages, fontImages}) {
+    for (auto table :
+         {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages, promptImages,
+          roomImages, clockImages, faderImages, hintImages, liftImages, beltImages, officeImages, bossImages,
+          officeMachineImages, printerImages, officeSignImages, fontImages}) {
         std::vector<ArtImage> part = table();
         for (ArtImage& image : part)
             all.push_back(std::move(image));
