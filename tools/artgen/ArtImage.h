@@ -62,6 +62,7 @@ std::vector<ArtImage> bossImages();
 std::vector<ArtImage> officeMachineImages();
 std::vector<ArtImage> printerImages();
 std::vector<ArtImage> officeSignImages();
+std::vector<ArtImage> atticImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 
