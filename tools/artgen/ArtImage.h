@@ -63,6 +63,7 @@ std::vector<ArtImage> officeMachineImages();
 std::vector<ArtImage> printerImages();
 std::vector<ArtImage> officeSignImages();
 std::vector<ArtImage> atticImages();
+std::vector<ArtImage> endingImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 
