@@ -57,6 +57,13 @@ std::vector<ArtImage> faderImages();
 std::vector<ArtImage> hintImages();
 std::vector<ArtImage> liftImages();
 std::vector<ArtImage> beltImages();
+std::vector<ArtImage> officeImages();
+std::vector<ArtImage> bossImages();
+std::vector<ArtImage> officeMachineImages();
+std::vector<ArtImage> printerImages();
+std::vector<ArtImage> officeSignImages();
+std::vector<ArtImage> atticImages();
+std::vector<ArtImage> endingImages();
 std::vector<ArtImage> fontImages();
 std::vector<ArtImage> allImages();
 

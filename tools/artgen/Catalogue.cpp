@@ -57,8 +57,10 @@ ArtImage mirrored(std::string name, const ArtImage& source) {
 std::vector<ArtImage> allImages() {
     std::vector<ArtImage> all;
     for (auto table :
-         {systemImages, menuImages, playerImages, introImages, doorImages, pickUpImages, promptImages,
-          roomImages, clockImages, faderImages, hintImages, liftImages, beltImages, fontImages}) {
+         {systemImages,     menuImages,  playerImages, introImages, doorImages,          pickUpImages,
+          promptImages,     roomImages,  endingImages, clockImages, faderImages,         hintImages,
+          liftImages,       beltImages,  officeImages, bossImages,  officeMachineImages, printerImages,
+          officeSignImages, atticImages, fontImages}) {
         std::vector<ArtImage> part = table();
         for (ArtImage& image : part)
             all.push_back(std::move(image));

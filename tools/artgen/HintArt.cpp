@@ -50,6 +50,7 @@ const Hint hints[] = {
     {"hint-lift", "E opens the lift. E again: ride down.", "Below, the panel sets where the door leads."},
     {"hint-panel", "Click the panel through the telescope", "to pick the floor the lift door opens on."},
     {"hint-belts", "A running belt pushes you along.", "Set each panel as the chart shows."},
+    {"hint-attic", "The exit is locked. Its key hides up here.", "The telescope finds what dust hides."},
 };
 
 void plaquePath(cairo_t* cr, double inset) {

@@ -246,45 +246,141 @@ void drawSide(cairo_t* cr, const RoomLook& look) {
     }
 }
 
-// The credits: the stage's curtain behind the names, and the way on shown quietly at the foot.
-void drawCreditsCard(cairo_t* cr, int) {
-    const double w = 1280, h = 800, cx = w / 2;
-    curtain(cr, w, h, hex(0x12030a), hex(0x3e0a14), hex(0x6a1a26), hex(0xc8a040));
-    radialSource(cr, cx, h * 0.45, 620, {{0, hex(0x000000, 0.35)}, {1, hex(0x000000, 0.8)}});
-    cairo_paint(cr);
-    TextStyle title;
-    title.face = Face::SerifBold;
-    title.size = 96;
-    title.fill = hex(0xf3dfa6);
-    title.glow = hex(0xffd27a, 0.35);
-    title.glowRadius = 18;
-    drawText(cr, "Ombrisle", cx, 190, title);
-    TextStyle line;
-    line.face = Face::Serif;
-    line.size = 34;
-    line.fill = hex(0xf1e6d0);
-    line.shadow = hex(0x000000, 0.7);
-    line.shadowOffset = 2;
-    TextStyle heading = line;
-    heading.face = Face::SansBold;
-    heading.size = 22;
-    heading.tracking = 4;
-    heading.fill = hex(0xc8a040);
-    const std::pair<const char*, const char*> credits[] = {
-        {"MADE BY", "Zenkiln Studio"},
-        {"PICTURES AND SOUND", "drawn and played by the game's own tools"},
-        {"WITH THANKS TO", "everyone who looked through the telescope"},
+// The card behind the credits (1280 x 800, filling the window): the stage with its curtain drawn, and
+// no words of its own; the game writes the names over it in light letters. The middle of the card,
+// creditsCalm of its width and its height between creditsCalmTop and creditsCalmBottom, is kept dark
+// and even for them: the drapes, the valance and the footlights all stay outside it.
+constexpr double creditsWidth = 1280, creditsHeight = 800;
+constexpr double creditsCalm = 0.7, creditsCalmTop = 0.15, creditsCalmBottom = 0.85;
+constexpr double stageFrontY = creditsHeight * 0.89;
+
+// A drape gathered to a gold rope at the side of the stage; `side` is -1 for the left, 1 for the right.
+void stageDrape(cairo_t* cr, int side) {
+    const double w = creditsWidth, h = creditsHeight, calmEdge = w * (1 - creditsCalm) / 2;
+    auto x = [&](double fromEdge) { return side < 0 ? fromEdge : w - fromEdge; };
+    const double tieY = h * 0.58;
+    auto drapePath = [&] {
+        cairo_move_to(cr, x(0), 0);
+        cairo_line_to(cr, x(calmEdge + 10), 0);
+        cairo_curve_to(cr, x(calmEdge - 20), h * 0.3, x(calmEdge - 70), tieY - 40, x(calmEdge - 86), tieY);
+        cairo_curve_to(cr, x(calmEdge - 70), tieY + 80, x(calmEdge - 30), h * 0.8, x(calmEdge - 10), h);
+        cairo_line_to(cr, x(0), h);
+        cairo_close_path(cr);
     };
-    double y = 300;
-    for (const auto& [head, name] : credits) {
-        drawText(cr, head, cx, y, heading);
-        drawText(cr, name, cx, y + 44, line);
-        y += 120;
+    drapePath();
+    cairo_save(cr);
+    cairo_clip(cr);
+    const double fold = 34;
+    for (double f = 0; f < calmEdge + 40; f += fold) { // folds that fan out above and below the rope
+        linearSource(cr, x(f), 0, x(f + fold), 0,
+                     {{0, hex(0x1a0308)}, {0.45, hex(0x8a2030)}, {0.7, hex(0x5a1020)}, {1, hex(0x1a0308)}});
+        cairo_rectangle(cr, std::min(x(f), x(f + fold)), 0, fold, h);
+        cairo_fill(cr);
     }
-    TextStyle quiet = line;
-    quiet.size = 24;
-    quiet.fill = hex(0xb9a98c);
-    drawText(cr, "Thank you for playing.", cx, 700, quiet);
+    linearSource(cr, x(0), 0, x(calmEdge), 0, {{0, hex(0x000000, 0.55)}, {1, hex(0x000000, 0.1)}});
+    cairo_paint(cr);
+    cairo_restore(cr);
+    drapePath();
+    setSource(cr, hex(0x0a0104));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // The rope round the gathered drape, and its tassel.
+    const Rgba gold = hex(0xd8b050), goldDark = hex(0x7a5a18);
+    cairo_move_to(cr, x(0), tieY - 14);
+    cairo_curve_to(cr, x(calmEdge * 0.4), tieY + 10, x(calmEdge * 0.8), tieY + 6, x(calmEdge - 80), tieY - 4);
+    setSource(cr, goldDark);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke_preserve(cr);
+    setSource(cr, gold);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    const double tx = x(calmEdge - 96), ty = tieY + 4;
+    cairo_move_to(cr, tx - 10, ty + 14);
+    cairo_line_to(cr, tx + 10, ty + 14);
+    cairo_line_to(cr, tx + 16, ty + 62);
+    cairo_line_to(cr, tx - 16, ty + 62);
+    cairo_close_path(cr);
+    linearSource(cr, tx - 16, 0, tx + 16, 0, {{0, goldDark}, {0.4, gold}, {1, goldDark}});
+    cairo_fill(cr);
+    cairo_arc(cr, tx, ty + 10, 10, 0, 2 * M_PI);
+    radialSource(cr, tx - 3, ty + 7, 13, {{0, hex(0xf8e090)}, {1, goldDark}});
+    cairo_fill(cr);
+}
+
+// The valance across the top: swags of velvet with a gold fringe.
+void stageValance(cairo_t* cr) {
+    const double w = creditsWidth, depth = creditsHeight * creditsCalmTop * 0.75, swags = 5;
+    const double swag = w / swags;
+    auto valancePath = [&] {
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, w, 0);
+        cairo_line_to(cr, w, depth * 0.55);
+        for (int i = swags - 1; i >= 0; --i)
+            quadTo(cr, swag * (i + 0.5), depth * 1.25, swag * i, depth * 0.55);
+        cairo_close_path(cr);
+    };
+    valancePath();
+    linearSource(cr, 0, 0, 0, depth, {{0, hex(0x2a0610)}, {0.6, hex(0x7a1a28)}, {1, hex(0x4a0c18)}});
+    cairo_fill(cr);
+    for (int i = 0; i < swags; ++i) { // the folds of each swag
+        for (double k : {0.35, 0.7}) {
+            cairo_move_to(cr, swag * i + 8, depth * 0.55 * k);
+            quadTo(cr, swag * (i + 0.5), depth * (0.55 + 0.7 * k), swag * (i + 1) - 8, depth * 0.55 * k);
+        }
+    }
+    setSource(cr, hex(0x1a0308, 0.6));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w, depth * 0.55);
+    for (int i = swags - 1; i >= 0; --i)
+        quadTo(cr, swag * (i + 0.5), depth * 1.25, swag * i, depth * 0.55);
+    setSource(cr, hex(0xc8a040));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    fillRect(cr, 0, 0, w, 10, hex(0x8a6a22));
+}
+
+// The boards of the stage at the foot, its gilded front edge, and the footlights along it.
+void stageFloor(cairo_t* cr) {
+    const double w = creditsWidth, h = creditsHeight;
+    cairo_rectangle(cr, 0, stageFrontY, w, h - stageFrontY);
+    linearSource(cr, 0, stageFrontY, 0, h, {{0, hex(0x3a2414)}, {1, hex(0x140a04)}});
+    cairo_fill(cr);
+    for (double y = stageFrontY + 16; y < h; y += 18 + (y - stageFrontY) * 0.15) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+    }
+    setSource(cr, hex(0x0a0502, 0.6));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    fillRect(cr, 0, stageFrontY - 3, w, 6, hex(0xc8a040));
+    for (double x = 80; x < w; x += 160) {
+        glow(cr, x, stageFrontY, 46, hex(0xffc870, 0.35));
+        cairo_arc(cr, x, stageFrontY + 2, 9, M_PI, 2 * M_PI);
+        setSource(cr, hex(0xfff0c0));
+        cairo_fill(cr);
+    }
+}
+
+void drawCreditsCard(cairo_t* cr, int) {
+    const double w = creditsWidth, h = creditsHeight, cx = w / 2;
+    curtain(cr, w, h, hex(0x12030a), hex(0x3e0a14), hex(0x6a1a26), hex(0xc8a040));
+    radialSource(cr, cx, h * 0.5, 620, {{0, hex(0x000000, 0.35)}, {1, hex(0x000000, 0.8)}});
+    cairo_paint(cr);
+    // The calm middle: layers of shade, each a little smaller, so its edge fades into the curtain.
+    const double calmLeft = w * (1 - creditsCalm) / 2, calmTop = h * creditsCalmTop;
+    const double calmBottom = h * creditsCalmBottom;
+    for (int layer = 0; layer < 10; ++layer) {
+        const double grow = 40 - layer * 4;
+        roundedRect(cr, calmLeft - grow, calmTop - grow, w - 2 * calmLeft + 2 * grow,
+                    calmBottom - calmTop + 2 * grow, 60);
+        setSource(cr, hex(0x050002, 0.07));
+        cairo_fill(cr);
+    }
+    stageFloor(cr);
+    stageDrape(cr, -1);
+    stageDrape(cr, 1);
+    stageValance(cr);
 }
 
 } // namespace
@@ -300,7 +396,7 @@ std::vector<ArtImage> roomImages() {
         images.push_back(
             still(place + "-side", sideWidth, sideHeight, [&look](cairo_t* cr, int) { drawSide(cr, look); }));
     }
-    images.push_back(still("credits-card", 1280, 800, drawCreditsCard));
+    images.push_back(still("credits-card", creditsWidth, creditsHeight, drawCreditsCard));
     return images;
 }
 

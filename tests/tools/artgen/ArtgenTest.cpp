@@ -158,9 +158,9 @@ constexpr int hintWidth = 512;
 constexpr int hintHeight = 192;
 constexpr int plaqueInset = 6;
 constexpr int letterX0 = 24, letterX1 = 488, letterY0 = 24, letterY1 = 168;
-const char* const hintNames[] = {"hint-lanterns",   "hint-lanes",   "hint-keys",
-                                 "hint-faint-door", "hint-shy-key", "hint-clocks",
-                                 "hint-lift",       "hint-panel",   "hint-belts"};
+const char* const hintNames[] = {"hint-lanterns", "hint-lanes",  "hint-keys", "hint-faint-door",
+                                 "hint-shy-key",  "hint-clocks", "hint-lift", "hint-panel",
+                                 "hint-belts",    "hint-attic"};
 
 // The lift car's pictures, which the car switches between in place.
 constexpr int carSide = 512;
@@ -339,6 +339,35 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"red-panel", signSide, signSide, 1, -1},
         {"sorting-chart", 512, 256, 1, -1},
         {"crate", 256, 256, 1, -1},
+        // The office: the furniture and its boss's twins, the machines, the boss and his signs.
+        {"desk", 1280, 1280, 1, -1},
+        {"boss-desk", 1280, 1280, 1, -1},
+        {"lamp", 128, 256, 1, -1},
+        {"boss-lamp", 128, 256, 1, -1},
+        {"picture", 128, 128, 1, -1},
+        {"boss-picture", 128, 128, 1, -1},
+        {"office-clock", 256, 256, 1, -1},
+        {"office-clock-at-five", 256, 256, 1, -1},
+        {"game-screen", 256, 256, 1, -1},
+        {"work-screen", 256, 256, 1, -1},
+        {"printer", 512, 256, 1, -1},
+        {"cyan", 64, 128, 1, -1},
+        {"magenta", 64, 128, 1, -1},
+        {"yellow", 64, 128, 1, -1},
+        {"unplugged", 256, 128, 1, -1},
+        {"plugged", 256, 128, 1, -1},
+        {"coffee-machine", 256, 256, 1, -1},
+        {"coffee-word-off", 256, 64, 1, -1},
+        {"coffee-word-on", 256, 64, 1, -1},
+        {"speech-bubble", 1024, 256, 1, -1},
+        {"note-board", 512, 256, 1, -1},
+        {"boss", 256, 512, 1, -1},
+        {"anger-cloud", 256, 128, 1, -1},
+        {"closed-sign", 256, 512, 1, -1},
+        {"attic-trunk", 512, 256, 1, -1},
+        {"attic-boxes", 256, 256, 1, -1},
+        {"attic-cobweb", 256, 256, 1, -1},
+        {"ending-card", 1280, 800, 1, -1},
     };
     for (const char* floor : {"1", "2", "3"}) {
         table.push_back({std::string("panel-floor-") + floor, 256, 256, 1, -1});
@@ -1007,6 +1036,93 @@ TEST_F(ArtgenOutput, HintPlaquesKeepTwoLinesOfLettersInsideTheBorder) {
         EXPECT_EQ(strayLetters, 0);
         EXPECT_GE(upper, 1500) << "the first line";
         EXPECT_GE(lower, 1500) << "the second line";
+    }
+}
+
+// The office swaps these pictures on a sprite in place (the telescope's click, the end of the day):
+// the outline stays pixel for pixel, so nothing jumps, and what is inside it plainly changes.
+TEST_F(ArtgenOutput, PicturesThatSwapInPlaceKeepTheirOutline) {
+    const std::pair<const char*, const char*> pairs[] = {{"office-clock", "office-clock-at-five"},
+                                                         {"game-screen", "work-screen"},
+                                                         {"picture", "boss-picture"},
+                                                         {"cyan", "magenta"},
+                                                         {"cyan", "yellow"}};
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(std::string(first) + " and " + second);
+        Picture a = picture(first), b = picture(second);
+        ASSERT_TRUE(a.loaded() && b.loaded());
+        ASSERT_EQ(a.width(), b.width());
+        ASSERT_EQ(a.height(), b.height());
+        long outlineMoved = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                outlineMoved += std::abs(a.at(x, y).a - b.at(x, y).a) > 8;
+        EXPECT_EQ(outlineMoved, 0);
+        const Cell whole{0, 0, a.width(), a.height()};
+        EXPECT_GE(differingPixels(a, whole, b, whole, 60), a.width() * a.height() / 100);
+    }
+}
+
+// The opaque extent of a picture: columns minX..maxX and rows minY..maxY (alpha >= 128).
+struct Extent {
+    int minX, maxX, minY, maxY;
+};
+
+Extent extentOf(const Picture& p) {
+    Extent e{p.width(), -1, p.height(), -1};
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (p.at(x, y).a >= 128)
+                e = {std::min(e.minX, x), std::max(e.maxX, x), std::min(e.minY, y), std::max(e.maxY, y)};
+    return e;
+}
+
+// Things that stand on the floor (or on the desk's top) are placed by their picture's bottom edge.
+// The two desks also share their footprint: centred, and their tops 45% of the picture's height up.
+TEST_F(ArtgenOutput, StandingPropsRestOnTheBottomEdge) {
+    for (const char* name :
+         {"desk", "boss-desk", "lamp", "boss-lamp", "boss", "closed-sign", "attic-trunk", "attic-boxes"}) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        EXPECT_GE(extentOf(p).maxY, p.height() - 2);
+    }
+    Picture desk = picture("desk"), bossDesk = picture("boss-desk");
+    ASSERT_TRUE(desk.loaded() && bossDesk.loaded());
+    const Extent plain = extentOf(desk), grand = extentOf(bossDesk);
+    EXPECT_NEAR(plain.minY, desk.height() * 0.55, desk.height() / 100.0) << "the top";
+    EXPECT_NEAR(plain.minX + plain.maxX, desk.width(), 4) << "centred";
+    EXPECT_NEAR(grand.minY, plain.minY, 2);
+    EXPECT_NEAR(grand.minX, plain.minX, 2);
+    EXPECT_NEAR(grand.maxX, plain.maxX, 2);
+}
+
+// The game writes light text over these grounds (words on the chips, the boss's lines, notes, the
+// credits, the ending): where it writes, every pixel is opaque, dark and of nearly one shade.
+TEST_F(ArtgenOutput, GroundsForTextStayDarkAndPlainWhereTheGameWrites) {
+    const std::pair<const char*, Region> grounds[] = {
+        {"coffee-word-off", {48, 12, 240, 52}},  {"coffee-word-on", {48, 12, 240, 52}},
+        {"speech-bubble", {40, 24, 984, 200}},   {"note-board", {24, 24, 488, 232}},
+        {"credits-card", {192, 120, 1088, 680}}, {"ending-card", {0, 440, 1280, 800}},
+    };
+    for (const auto& [name, r] : grounds) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        ASSERT_TRUE(p.loaded());
+        ASSERT_LE(r.x1, p.width());
+        ASSERT_LE(r.y1, p.height());
+        long seeThrough = 0;
+        double darkest = 255, lightest = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x) {
+                const Pixel px = p.at(x, y);
+                seeThrough += px.a < 255;
+                darkest = std::min(darkest, px.luminance());
+                lightest = std::max(lightest, px.luminance());
+            }
+        EXPECT_EQ(seeThrough, 0);
+        EXPECT_LT(lightest, 100);
+        EXPECT_LT(lightest - darkest, 40);
     }
 }
 
