@@ -27,7 +27,6 @@ std::string asset(const std::string& name) {
 
 const ViewPlace standardView{0, 20, 1280, 800};
 constexpr int viewTop = 20, viewBottom = 820;
-constexpr const char* fileDialog = "Select a file";
 
 // Where a point of the screen's plane (world units, 256 pixels per unit, y up) is inside the standard
 // view.
@@ -114,27 +113,8 @@ protected:
         return seen;
     }
 
-    // Ctrl+O, and in the file dialog the level's path: a typed '/' opens the dialog's location entry, and
-    // Return opens the file. The keys wait until the dialog is mapped and drawn, so that they go to it.
     void openLevel(const std::string& file) {
-        game.key("ctrl+o");
-        Screenshot dialog;
-        const bool shown = game.waitFor(
-            [](const Screenshot& s) {
-                return GameDriver::findWindow(fileDialog) != 0 &&
-                       pixels(s, {300, 300, 1000, 600}, [](const Rgb& p) {
-                           return std::min({p.r, p.g, p.b}) >= 235;
-                       }) > 20000;
-            },
-            30s, &dialog);
-        game.keep(dialog, "credits-dialog");
-        ASSERT_TRUE(shown) << "Ctrl+O showed no file dialog";
-        game.key("ctrl+l");
-        game.type(env("OMBRISLE_DATA") + "/" + file);
-        game.key("Return");
-        ASSERT_TRUE(
-            game.waitFor([](const Screenshot&) { return GameDriver::findWindow(fileDialog) == 0; }, 30s))
-            << "the file dialog did not close";
+        ASSERT_TRUE(game.openLevelFile(env("OMBRISLE_DATA") + "/" + file)) << "Ctrl+O did not open " << file;
     }
 
     void expectCredits(const std::string& name) {

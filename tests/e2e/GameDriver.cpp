@@ -1,5 +1,7 @@
 #include "GameDriver.h"
 
+#include <algorithm>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
@@ -220,6 +222,34 @@ void GameDriver::type(const std::string& text) const {
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     run("xdotool type --delay 30 -- " + quoted + "'");
 }
+namespace {
+constexpr const char* fileDialogTitle = "Select a file";
+
+// The dialog is drawn once much of the middle of the screen is its light background.
+bool dialogDrawn(const Screenshot& s) {
+    if (GameDriver::findWindow(fileDialogTitle) == 0) return false;
+    int light = 0;
+    for (int y = 300; y < 600 && y < s.height; y += 2)
+        for (int x = 300; x < 1000 && x < s.width; x += 2) {
+            const Rgb p = s.at(x, y);
+            light += std::min({p.r, p.g, p.b}) >= 235 ? 1 : 0;
+        }
+    return light > 20000;
+}
+} // namespace
+
+// A typed '/' would open the dialog's location entry as well; Ctrl+L opens it outright, and Return
+// opens the file.
+bool GameDriver::openLevelFile(const std::string& path) const {
+    key("ctrl+o");
+    if (!waitFor(dialogDrawn, std::chrono::seconds(30))) return false;
+    key("ctrl+l");
+    type(path);
+    key("Return");
+    return waitFor([](const Screenshot&) { return findWindow(fileDialogTitle) == 0; },
+                   std::chrono::seconds(30));
+}
+
 void GameDriver::moveTo(int x, int y) const {
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
 }

@@ -61,6 +61,9 @@ public:
     void keyUp(const std::string& keyName) const;
     // Types the characters of text, one key each, into the focused window (a dialog's entry, say).
     void type(const std::string& text) const;
+    // The game's Open command (Ctrl+O) with the level file's full path typed into its file dialog; true
+    // once the dialog has closed again. The keys wait until the dialog is mapped and drawn.
+    bool openLevelFile(const std::string& path) const;
     void moveTo(int x, int y) const;
     void click(int x, int y, int button = 1) const;
     void buttonDown(int button) const;

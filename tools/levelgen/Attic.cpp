@@ -17,13 +17,12 @@
 #include "levels/LevelChain.h"
 
 namespace {
-// The attic's own pictures are not drawn yet ("attic-trunk" 512 x 256, "attic-boxes" and "attic-cobweb"
-// 256 x 256, the plaque "hint-attic" of the size of every hint); pictures of the same sizes stand in
-// until they are, and only these names change then.
-constexpr const char* trunkPicture = "sorting-chart";
-constexpr const char* boxesPicture = "crate";
-constexpr const char* cobwebPicture = "lantern-glow";
-constexpr const char* hintPicture = "hint-faint-door";
+// The attic's own pictures: the trunk 512 x 256, the boxes and the cobweb 256 x 256, the plaque of the
+// size of every hint.
+constexpr const char* trunkPicture = "attic-trunk";
+constexpr const char* boxesPicture = "attic-boxes";
+constexpr const char* cobwebPicture = "attic-cobweb";
+constexpr const char* hintPicture = "hint-attic";
 
 // World units. The player enters left of the middle; the exit stands against the east wall, so a player
 // who walks east stops at the wall while standing at the door. The key lies by the west wall, the other

@@ -10,9 +10,8 @@
 #include "components/ButtonC.h"
 
 namespace {
-// The ending's own card is not drawn yet ("ending-card", 1280 x 800); the credits card stands in until
-// it is, and only this name changes then.
-constexpr const char* card = "credits-card";
+// The ending's card: an office window at dusk, 1280 x 800, dark in its lower part where the lines stand.
+constexpr const char* card = "ending-card";
 
 // World units on the screen's plane, as on the credits: no line larger than the font atlas's letters.
 constexpr float textZ = 0.01f;
