@@ -1,7 +1,7 @@
 // The office's grounds for words and its one sign with words of its own:
 //   - "coffee-word-off" and "coffee-word-on" (256 x 64): a dim chip and the same chip lit with a tick
 //     at its left end; the game writes a word over both between columns wordLeft and wordRight;
-//   - "speech-bubble" (1024 x 256): what the boss says, up to three lines of the game's light text,
+//   - "speech-bubble" (768 x 192): what the boss says, up to three lines of the game's light text,
 //     inside bubbleTextLeft..bubbleTextRight and bubbleTextTop..bubbleTextBottom; the tail at the
 //     bottom left points down to the speaker;
 //   - "note-board" (512 x 256): a chalkboard for two or three lines of light text, plain from
@@ -26,14 +26,14 @@ constexpr double tickLeft = 8, tickRight = 40;
 static_assert(tickRight < wordLeft && wordRight < chipWidth - 8,
               "the word is written clear of the tick and the rim");
 
-constexpr int bubbleWidth = 1024;
-constexpr int bubbleHeight = 256;
-constexpr double bubbleTextLeft = 40, bubbleTextRight = 984;
-constexpr double bubbleTextTop = 24, bubbleTextBottom = 200;
+constexpr int bubbleWidth = 768;
+constexpr int bubbleHeight = 192;
+constexpr double bubbleTextLeft = 40, bubbleTextRight = 728;
+constexpr double bubbleTextTop = 20, bubbleTextBottom = 144;
 constexpr double bubbleLine = 5;                // the cream outline's width
-constexpr double bubbleBodyBottom = 214;        // the tail hangs below this
-constexpr double tailTipX = 80, tailTipY = 251; // the outline's round join reaches row 255
-constexpr double tailRootLeft = 110, tailRootRight = 230;
+constexpr double bubbleBodyBottom = 156;        // the tail hangs below this
+constexpr double tailTipX = 64, tailTipY = 187; // the outline's round join reaches row 191
+constexpr double tailRootLeft = 92, tailRootRight = 196;
 // The faint inner rim runs in the margin between the outline and the text.
 constexpr double rimLeft = (bubbleLine + bubbleTextLeft) / 2, rimRight = bubbleWidth - rimLeft;
 constexpr double rimTop = (bubbleLine + bubbleTextTop) / 2,

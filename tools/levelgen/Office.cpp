@@ -36,27 +36,30 @@
 namespace {
 using namespace OfficeNames;
 
-// World units. The room runs from the west wall to the east wall; the stations stand along it in the
-// order the day asks for them, except the clock, which is wanted twice.
-constexpr float westWallX = -6.5f;
-constexpr float eastWallX = 9.5f;
-constexpr float startX = -4.6f;
-constexpr float clockX = -2.2f;
-constexpr float bossX = -0.6f;
-constexpr float coffeeX = 0.6f;
-constexpr float deskX = 3.2f;
-constexpr float printerX = 5.6f;
-constexpr float exitX = eastWallX - 1.5f; // the leaf reaches to the east wall, where the walk ends
+// World units. A compact room: from where the player starts, in its middle, the boss's bubbles and every
+// station are in view, and the raised telescope reaches the far ends. The exit is by the west wall, where
+// a walk west ends at the door.
+constexpr float halfWidth = 5.0f;
+constexpr float startX = 0.0f;
+constexpr float exitX = -halfWidth + 0.5f; // the hinge; the leaf reaches east of it
+constexpr float clockX = -2.6f;
+constexpr float bossX = -1.5f;
+constexpr float coffeeX = -0.45f;
+constexpr float boardX = 0.55f;
+constexpr float deskX = 1.95f;
+constexpr float printerX = 3.55f;
 
-// Bubbles and notes hang in front of the back wall, above the player's head, so the pointer never has to
-// reach past the player to them.
-constexpr float bubbleY = 1.42f;
+// Two places for what the boss says, high over the room: the first bubble stays in the west one all day;
+// each later one shows in the east one once the one before it has gone.
+constexpr float westBubbleX = -1.3f;
+constexpr float eastBubbleX = 1.3f;
+constexpr float bubbleY = 1.62f;
 constexpr float bubbleZ = -0.6f;
 constexpr float bubbleSize = 0.75f;
-constexpr float noteSize = 0.75f;
-// From a bubble's centre to the left end of its first line's baseline, at size 1.
-constexpr float bubbleTextX = -1.82f;
-constexpr float bubbleTextY = 0.22f;
+constexpr float noteSize = 0.6f;
+// From a bubble's or a note's centre to the left end of its first line's baseline, at size 1.
+constexpr float bubbleTextX = -1.3f;
+constexpr float bubbleTextY = 0.19f;
 constexpr float noteTextX = -0.82f;
 constexpr float noteTextY = 0.22f;
 
@@ -103,23 +106,25 @@ std::shared_ptr<Entity> addTurning(LevelBuilder& level, const std::string& name,
     return entity;
 }
 
-// The coffee order: a board with four words the player lights by clicking them.
+// The coffee order: a board with four words the player lights by clicking them, hung above the
+// player's head so that the pointer reaches every word past the player.
 void addCoffeeOrder(LevelBuilder& level) {
-    const Point boardAt(coffeeX + 1.1f, 1.05f, -0.68f);
-    auto board = addSaying(level, madeCoffee, "note-board", boardAt, 1.0f, Point(-0.8f, 0.32f, 0),
+    constexpr float boardSize = 0.8f, wordSize = 0.7f;
+    const Point boardAt(boardX, 0.95f, -0.68f);
+    auto board = addSaying(level, madeCoffee, "note-board", boardAt, boardSize, Point(-0.8f, 0.3f, 0),
                            {"The boss's coffee:"});
     auto& order = *board->getComponent<DialogC>(ComponentTypes::dialog);
     const char* words[] = {"hot", "black", "strong", "no sugar"};
     for (int i = 0; i < 4; ++i) {
-        const Point at(boardAt.x - 0.42f + 0.84f * static_cast<float>(i % 2),
-                       boardAt.y + 0.04f - 0.3f * static_cast<float>(i / 2), boardAt.z + 0.04f);
+        const Point at(boardAt.x - 0.36f + 0.72f * static_cast<float>(i % 2),
+                       boardAt.y + 0.02f - 0.24f * static_cast<float>(i / 2), boardAt.z + 0.04f);
         auto word = level.addPicture("wordE", std::string("coffeeWord") + std::to_string(i),
-                                     "coffee-word-off", at, 0.8f);
+                                     "coffee-word-off", at, wordSize);
         revealWith(*word, "coffee-word-on");
-        addBox(*word, 0.8f, 0.2f, 0.05f);
+        addBox(*word, wordSize, wordSize / 4, 0.05f);
         auto& label = level.attach<TextC>(*word, ComponentTypes::text);
         label.text = words[i];
-        label.local = Point(-0.22f, -0.035f, 0, 0);
+        label.local = Point(-0.31f * wordSize, -0.045f * wordSize, 0, 0);
         order.words.push_back(word);
     }
 }
@@ -135,30 +140,32 @@ void storeAsleep(SystemManager& world, const std::string& name) {
 }
 
 void addFurniture(LevelBuilder& level) {
-    // The desk's box covers its front only, below the top the screen and the lamp stand on, so that a
-    // click on either never reaches the desk behind it.
-    const float deskSize = 0.5f, deskCentreY = groundTopY + 1.25f;
+    // The desk picture is 5 units square at size 1, the desk in its lower part with its top at 45 % of
+    // its height. Its box covers its front only, below the top the screen and the lamp stand on, so that
+    // a click on either never reaches the desk behind it.
+    constexpr float deskSize = 0.4f;
+    const float deskCentreY = groundTopY + 2.5f * deskSize, deskTopY = groundTopY + 0.45f * 5.0f * deskSize;
     auto desk =
         level.addPicture("staticE", OfficeNames::desk, "desk", Point(deskX, deskCentreY, -0.8f), deskSize);
     revealWith(*desk, deskBlank);
-    addBox(*desk, 2.0f, 0.7f, 0.05f, Point(0, -0.82f, 0.05f, 1));
+    addBox(*desk, 1.6f, 0.55f, 0.05f, Point(0, deskTopY - 0.33f - deskCentreY, 0.05f, 1));
     level.addPicture("staticE", OfficeNames::bossDesk, "boss-desk", Point(deskX, deskCentreY, -0.82f),
                      deskSize);
 
-    const float deskTopY = groundTopY + 0.45f * 2.5f;
-    addTurning(level, compScreen, {"game-screen", "work-screen"},
-               Point(deskX - 0.3f, deskTopY + 0.3f, -0.72f), 0.6f, 0.9f, 0.9f);
-    addTurning(level, OfficeNames::lamp, {"lamp", lampBlank}, Point(deskX + 0.6f, deskTopY + 0.25f, -0.72f),
-               0.5f, 0.5f, 1.0f);
-    level.addPicture("staticE", bossLamp, "boss-lamp", Point(deskX + 0.6f, deskTopY + 0.25f, -0.74f), 0.5f);
-    addTurning(level, OfficeNames::picture, {"picture", pictureBlank}, Point(deskX, 1.35f, -0.9f), 0.9f, 0.5f,
-               0.5f);
-    level.addPicture("staticE", bossPicture, "boss-picture", Point(deskX, 1.35f, -0.92f), 0.9f);
+    const Point screenAt(deskX - 0.35f, deskTopY + 0.25f, -0.72f),
+        lampAt(deskX + 0.5f, deskTopY + 0.2f, -0.72f);
+    addTurning(level, compScreen, {"game-screen", "work-screen"}, screenAt, 0.5f, 0.9f, 0.9f);
+    addTurning(level, OfficeNames::lamp, {"lamp", lampBlank}, lampAt, 0.4f, 0.5f, 1.0f);
+    level.addPicture("staticE", bossLamp, "boss-lamp", Point(lampAt.x, lampAt.y, lampAt.z - 0.02f), 0.4f);
+    const Point pictureAt(deskX + 0.35f, 1.0f, -0.9f);
+    addTurning(level, OfficeNames::picture, {"picture", pictureBlank}, pictureAt, 0.8f, 0.5f, 0.5f);
+    level.addPicture("staticE", bossPicture, "boss-picture", Point(pictureAt.x, pictureAt.y, -0.92f), 0.8f);
 }
 
 void addPrinter(LevelBuilder& level) {
-    const Point at(printerX, groundTopY + 0.5f, -0.8f);
-    level.addPicture("staticE", "printer", "printer", at);
+    constexpr float size = 0.7f;
+    const Point at(printerX, groundTopY + 0.5f * size, -0.7f); // in front of the desk's end
+    level.addPicture("staticE", "printer", "printer", at, size);
     // Each cartridge stands in its slot (C, M, Y from the left), showing another colour to begin with; the
     // telescope turns it through the three.
     const std::vector<std::string> colours = {cyan, magenta, yellow};
@@ -167,10 +174,10 @@ void addPrinter(LevelBuilder& level) {
         std::vector<std::string> pictures;
         for (int k = 1; k <= 3; ++k)
             pictures.push_back(colours[(slot + k) % 3]);
-        addTurning(level, colours[slot], pictures, Point(at.x + slotX[slot], at.y + 0.094f, at.z + 0.04f),
-                   1.0f, 0.22f, 0.45f);
+        addTurning(level, colours[slot], pictures,
+                   Point(at.x + slotX[slot] * size, at.y + 0.094f * size, at.z + 0.04f), size, 0.22f, 0.45f);
     }
-    addTurning(level, plug, {"unplugged", plugged}, Point(printerX + 1.3f, groundTopY + 0.15f, -0.7f), 0.6f,
+    addTurning(level, plug, {"unplugged", plugged}, Point(printerX - 0.7f, groundTopY + 0.12f, -0.55f), 0.5f,
                1.0f, 0.5f);
 }
 } // namespace
@@ -178,33 +185,33 @@ void addPrinter(LevelBuilder& level) {
 bool writeOffice(SystemManager& world) {
     LevelBuilder level(world, LevelFiles::office);
     addLevelCamera(level, startX);
-    addRoomShell(level, "office", "", (westWallX + eastWallX) / 2, (eastWallX - westWallX) / 2);
+    addRoomShell(level, "office", "", 0.0f, halfWidth);
 
-    addTurning(level, timeClock, {"office-clock", clockAtFive}, Point(clockX, 1.2f, -0.9f), 0.7f, 0.9f, 0.9f);
-    level.addPicture("staticE", "boss", "boss", Point(bossX, groundTopY + 0.9f, -0.7f), 0.9f);
-    addSaying(level, anger, "anger-cloud", Point(bossX, 1.5f, -0.68f), 0.5f, Point(0, 0, 0), {});
-    level.addPicture("staticE", "coffeeMachine", "coffee-machine", Point(coffeeX, 0.1f, -0.9f), 0.8f);
+    addTurning(level, timeClock, {"office-clock", clockAtFive}, Point(clockX, 0.95f, -0.9f), 0.7f, 0.9f,
+               0.9f);
+    level.addPicture("staticE", "boss", "boss", Point(bossX, groundTopY + 0.8f, -0.7f), 0.8f);
+    addSaying(level, anger, "anger-cloud", Point(bossX, 1.13f, -0.68f), 0.45f, Point(0, 0, 0), {});
+    level.addPicture("staticE", "coffeeMachine", "coffee-machine", Point(coffeeX, 0.05f, -0.9f), 0.7f);
     addCoffeeOrder(level);
     addFurniture(level);
     addPrinter(level);
 
-    addBubble(level, bossTalk, startX + 0.6f,
+    addBubble(level, bossTalk, westBubbleX,
               {"Morning. Clock in before anything else:", "raise the telescope (right button)",
                "and look at the time clock."});
-    addBubble(level, needCoffee, clockX + 1.4f,
+    addBubble(level, needCoffee, eastBubbleX,
               {"Coffee. Now. Exactly as I take it:", "click every word of my order on."});
     addBubble(
-        level, wordShield, deskX - 0.4f,
+        level, wordShield, eastBubbleX,
         {"Cards on your screen? Not on my watch.", "Telescope on the screen, click:", "show me the report."});
-    addBubble(level, printerBroken, printerX - 0.6f,
+    addBubble(level, printerBroken, eastBubbleX,
               {"The printer is dead. Again.", "Plug it in: telescope on the plug, click."});
-    addNote(level, needInk, Point(printerX + 0.9f, 0.95f, -0.85f), {"PRINTER:", "no power,", "no ink."});
-    addBubble(level, confused, printerX - 0.6f,
-              {"Who put these cartridges in?", "Click each one through the telescope",
-               "until it matches the letter below it."});
-    addNote(level, colorAnswer, Point(printerX - 1.4f, 0.95f, -0.85f),
-            {"C = cyan", "M = magenta", "Y = yellow"});
-    addBubble(level, reportDone, printerX - 0.6f,
+    addNote(level, needInk, Point(printerX, 1.15f, -0.85f), {"PRINTER:", "no power,", "no ink."});
+    addBubble(level, confused, eastBubbleX,
+              {"Who put these cartridges in? Click each", "through the telescope until it matches",
+               "the letter below it."});
+    addNote(level, colorAnswer, Point(printerX, 0.6f, -0.85f), {"C = cyan", "M = magenta", "Y = yellow"});
+    addBubble(level, reportDone, eastBubbleX,
               {"Report printed. Set the clock to five,", "clear out your desk, lamp and picture,",
                "then go home. My own things move in."});
     level.addPicture("staticE", blocking, "closed-sign", Point(exitX + 0.5f, groundTopY + 0.9f, -0.45f),

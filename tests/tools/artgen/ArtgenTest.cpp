@@ -359,7 +359,7 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"coffee-machine", 256, 256, 1, -1},
         {"coffee-word-off", 256, 64, 1, -1},
         {"coffee-word-on", 256, 64, 1, -1},
-        {"speech-bubble", 1024, 256, 1, -1},
+        {"speech-bubble", 768, 192, 1, -1},
         {"note-board", 512, 256, 1, -1},
         {"boss", 256, 512, 1, -1},
         {"anger-cloud", 256, 128, 1, -1},
@@ -1102,7 +1102,7 @@ TEST_F(ArtgenOutput, StandingPropsRestOnTheBottomEdge) {
 TEST_F(ArtgenOutput, GroundsForTextStayDarkAndPlainWhereTheGameWrites) {
     const std::pair<const char*, Region> grounds[] = {
         {"coffee-word-off", {48, 12, 240, 52}},  {"coffee-word-on", {48, 12, 240, 52}},
-        {"speech-bubble", {40, 24, 984, 200}},   {"note-board", {24, 24, 488, 232}},
+        {"speech-bubble", {40, 20, 728, 144}},   {"note-board", {24, 24, 488, 232}},
         {"credits-card", {192, 120, 1088, 680}}, {"ending-card", {0, 440, 1280, 800}},
     };
     for (const auto& [name, r] : grounds) {
