@@ -1,22 +1,24 @@
 // The office: one working day in one long room. The boss's notes and speech bubbles say what he wants
 // next; each appears when the one before is done, and the exit opens only at the end of the day.
 //
-// Walkthrough:
+// Walkthrough (everything stands in view from the middle of the room, where the player arrives; the
+// raised telescope draws the view towards where it points):
 //  1. The boss's first bubble: raise the telescope (right button) and point it at the time clock on the
-//     wall east of the start. The boss then wants coffee.
-//  2. Walk east to the coffee machine. On the order board beside it, click each of the four words ("hot",
-//     "black", "strong", "no sugar") with the left button until all four are lit.
-//  3. The boss sees cards on the computer: walk on to the desk, raise the telescope, point it at the
-//     screen and click: the screen shows the report.
-//  4. The printer is dead: walk east to the printer, raise the telescope, point it at the plug on the
-//     floor beside it and click: the plug goes into the socket.
-//  5. The cartridges are mixed up: with the telescope on each cartridge, click until it shows the colour
-//     of the letter under its slot (C cyan, M magenta, Y yellow; the note on the wall says so).
-//  6. The report is done: walk back west to the time clock and click it through the telescope: it shows
-//     five o'clock.
-//  7. The boss wants his own things: click the desk, the lamp and the picture through the telescope; each
-//     is cleared away and the boss's own takes its place.
-//  8. The exit at the east end unlocks: walk to it and press E. The working day is over.
+//     west wall. The boss then wants coffee; lower the telescope (right button).
+//  2. On the order board above the coffee machine, click each of the four words ("hot", "black",
+//     "strong", "no sugar") with the left button until all four are lit.
+//  3. The boss sees cards on the computer: raise the telescope, point it at the screen on the desk and
+//     click: the screen shows the report.
+//  4. The printer is dead: with the telescope on the plug on the floor beside the printer, click: the
+//     plug goes into the socket.
+//  5. The cartridges are mixed up: inside the telescope's view a cartridge shows the colour a click
+//     gives it. Point at each in turn and click until it shows the colour of the letter under its slot
+//     (C cyan, M magenta, Y yellow; the note above the printer says so).
+//  6. The report is done: click the time clock through the telescope: it shows five o'clock.
+//  7. The boss wants his own things: click the lamp, the picture and the desk through the telescope;
+//     each is cleared away and the boss's own takes its place, and the storm over his head clears.
+//  8. The exit by the west wall unlocks: lower the telescope, walk west to it and press E. The working
+//     day is over.
 #include <string>
 #include <vector>
 
