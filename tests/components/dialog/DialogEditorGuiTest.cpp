@@ -104,10 +104,13 @@ protected:
     wxFrame* frame = nullptr;
     wxTreebook* book = nullptr;
     EditPanel* page = nullptr;
+    // A word of no entity: a member, so that it outlives the page, whose refresh reads it until TearDown
+    // has seen the frame go.
+    WordC looseWord;
 };
 
 TEST_F(DialogPages, TheWordEditsItsOn) {
-    WordC word;
+    WordC& word = looseWord;
     word.on = true;
     build(word, "wordC");
     EXPECT_EQ(rowsOf(page), std::vector<std::string>{"on on"});
