@@ -113,6 +113,12 @@ int eastLetters(const Screenshot& s, int line, float from = 0.0f, float to = 2.0
     return pixels(s, eastLine(line, from, to), letter);
 }
 
+// The first line of the west bubble, where the boss's first words stand all day.
+int westLetters(const Screenshot& s) {
+    const Pixel start = atRest({-2.275f, 1.7625f, -0.6f});
+    return pixels(s, {start.x, start.y - 18, start.x + 400, start.y}, letter);
+}
+
 enum class Ink { cyan, magenta, yellow, none };
 Ink inkOf(const Rgb& p) {
     if (p.r < 90 && p.g > 120 && p.b > 160) return Ink::cyan;
@@ -142,26 +148,46 @@ protected:
         ASSERT_TRUE(game.openLevelFile(env("OMBRISLE_DATA") + "/office.lvl"))
             << "Ctrl+O did not open the office";
         game.moveTo(1279, 839);
-        ASSERT_TRUE(settled(&arrival));
+        const bool arrived =
+            game.waitFor([](const Screenshot& s) { return westLetters(s) > 150; }, 30s, &arrival);
         game.keep(arrival, "office-0-arrival");
+        ASSERT_TRUE(arrived) << "the office did not open with the boss's first words";
+        ASSERT_TRUE(settled(&arrival));
     }
 
     bool settled(Screenshot* last = nullptr) const {
         return game.waitForStill(0, viewTop, 1280, viewBottom, 800ms, 30s, last);
     }
 
+    // A button that moves the view (the telescope raised or lowered draws the camera aimReach units
+    // along): true once the view has moved and then come to rest. Waiting for the move first keeps a
+    // slow game's stillness before it takes the click from passing for the view at rest.
+    bool viewMovesOn(const std::function<void()>& act, Screenshot* still) {
+        Screenshot before;
+        if (!settled(&before)) return false;
+        act();
+        if (!game.waitFor(
+                [&](const Screenshot& s) {
+                    return s.changedShare(before, 0, viewTop, 1280, viewBottom) > 0.3;
+                },
+                30s))
+            return false;
+        return settled(still);
+    }
     // The right button raises the telescope with the pointer where `target` will show once the view
     // has come to rest; true when it has.
     bool raiseAt(Pixel target, Screenshot* still) {
-        game.click(target.x, target.y, 3);
-        return settled(still);
+        return viewMovesOn([&] { game.click(target.x, target.y, 3); }, still);
     }
     // The right button lowers it again; the pointer goes to the corner, out of the way.
     bool lower(Screenshot* still) {
         const Pixel here = pointer;
-        game.click(here.x, here.y, 3);
-        game.moveTo(1279, 839);
-        return settled(still);
+        return viewMovesOn(
+            [&] {
+                game.click(here.x, here.y, 3);
+                game.moveTo(1279, 839);
+            },
+            still);
     }
 
     // Raised at the thing, a left click through the telescope; true once the thing's area changed.
@@ -190,10 +216,8 @@ protected:
 } // namespace
 
 TEST_F(Office, OneWorkingDayPlayedByItsWalkthroughEndsOnTheEndingAndLeadsToTheMainMenu) {
-    // On arrival the boss says his first words in the west bubble; the east one is empty.
-    const Pixel westStart = atRest({-2.275f, 1.7625f, -0.6f});
-    EXPECT_GT(pixels(arrival, {westStart.x, westStart.y - 18, westStart.x + 400, westStart.y}, letter), 150)
-        << "the boss's first words are not on the screen";
+    // On arrival the boss says his first words in the west bubble (SetUp waits for them); the east one
+    // is empty.
     EXPECT_EQ(eastLetters(arrival, 0), 0) << "a second bubble shows on arrival";
 
     // 1. Clock in: the raised telescope on the time clock. Lowered again, the order for coffee shows.
@@ -307,9 +331,8 @@ TEST_F(Office, OneWorkingDayPlayedByItsWalkthroughEndsOnTheEndingAndLeadsToTheMa
     game.keep(shot, "office-15-day-done");
 
     // 8. Home: west to the wall, where the exit stands, and E. The ending, then the main menu.
-    game.keyDown("a");
     Screenshot atExit;
-    const bool stopped = settled(&atExit);
+    const bool stopped = viewMovesOn([&] { game.keyDown("a"); }, &atExit);
     game.keyUp("a");
     game.keep(atExit, "office-16-at-exit");
     ASSERT_TRUE(stopped) << "the walk west never came to rest";
