@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "GameDriver.h"
 #include "ScreenMatch.h"
@@ -158,21 +160,56 @@ protected:
     bool settled(Screenshot* last = nullptr) const {
         return game.waitForStill(0, viewTop, 1280, viewBottom, 800ms, 30s, last);
     }
+    // The view at rest after the camera's drift: the screen now as it was `span` ago. A raised
+    // telescope draws the view round to its resting place slowly at the end, and a loaded machine
+    // draws few frames, so neighbouring screenshots prove nothing: the comparison spans a time in which
+    // the drift that is left would show.
+    bool restsOver(Screenshot* last, std::chrono::milliseconds span = 1500ms) const {
+        struct Taken {
+            std::chrono::steady_clock::time_point at;
+            Screenshot shot;
+        };
+        std::vector<Taken> taken;
+        const auto until = std::chrono::steady_clock::now() + 90s;
+        while (std::chrono::steady_clock::now() < until) {
+            taken.push_back({std::chrono::steady_clock::now(), game.screenshot()});
+            const Taken& now = taken.back();
+            for (const Taken& then : taken)
+                if (now.at - then.at >= span && now.at - then.at < 2 * span &&
+                    now.shot.changedShare(then.shot, 0, viewTop, 1280, viewBottom) <= 0.01) {
+                    if (last != nullptr) *last = now.shot;
+                    return true;
+                }
+            std::erase_if(taken, [&](const Taken& t) { return now.at - t.at >= 2 * span; });
+            std::this_thread::sleep_for(100ms);
+        }
+        if (last != nullptr && !taken.empty()) *last = taken.back().shot;
+        return false;
+    }
 
     // A button that moves the view (the telescope raised or lowered draws the camera aimReach units
     // along): true once the view has moved and then come to rest. Waiting for the move first keeps a
     // slow game's stillness before it takes the click from passing for the view at rest.
     bool viewMovesOn(const std::function<void()>& act, Screenshot* still) {
         Screenshot before;
-        if (!settled(&before)) return false;
+        if (!settled(&before)) {
+            game.keep(before, "office-never-still-before");
+            return false;
+        }
         act();
+        Screenshot moved;
         if (!game.waitFor(
                 [&](const Screenshot& s) {
                     return s.changedShare(before, 0, viewTop, 1280, viewBottom) > 0.3;
                 },
-                30s))
+                30s, &moved)) {
+            game.keep(before, "office-did-not-move-before");
+            game.keep(moved, "office-did-not-move-after");
             return false;
-        return settled(still);
+        }
+        if (restsOver(still)) return true;
+        game.keep(*still, "office-never-still-after");
+        return false;
     }
     // The right button raises the telescope with the pointer where `target` will show once the view
     // has come to rest; true when it has.
