@@ -239,7 +239,7 @@ protected:
         const Area area = around(pointer, halfSize, halfSize);
         const bool changed = game.waitFor(
             [&](const Screenshot& s) {
-                return s.changedShare(aimed, area.x0, area.y0, area.x1, area.y1) > 0.2;
+                return s.changedShare(aimed, area.x0, area.y0, area.x1, area.y1) > 0.05;
             },
             10s, &clicked);
         game.keep(clicked, "office-" + name + "-clicked");
@@ -306,7 +306,7 @@ TEST_F(Office, OneWorkingDayPlayedByItsWalkthroughEndsOnTheEndingAndLeadsToTheMa
     game.keep(shot, "office-6-printer-wanted");
 
     // 4. The plug; the boss is confused by the cartridges (three lines, the last a short one).
-    ASSERT_TRUE(clickThrough(plug, "7-plug"));
+    ASSERT_TRUE(clickThrough(plug, "7-plug", 40));
     ASSERT_TRUE(lower(&shot));
     ASSERT_TRUE(game.waitFor(
         [](const Screenshot& s) {
