@@ -109,8 +109,11 @@ TEST_F(OfficeScript, EnteringWakesTheBossAtOnceAndTheRestWaits) {
         game->tick();
     // Without a time clock the first step waits; nothing else shows.
     EXPECT_EQ(stepsLeft(), 8u);
-    for (const char* name : revealed)
-        if (std::string(name) != bossTalk) EXPECT_TRUE(asleepAndHidden(name)) << name;
+    for (const char* name : revealed) {
+        if (std::string(name) != bossTalk) {
+            EXPECT_TRUE(asleepAndHidden(name)) << name;
+        }
+    }
 }
 
 // Coffee ordered right before its step: the step finishes at its first update. The word puzzle stayed
