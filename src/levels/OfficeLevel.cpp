@@ -23,15 +23,6 @@ const Piece furniture[] = {
     {&OfficeLevel::picture, OfficeNames::picture, OfficeNames::pictureBlank, OfficeNames::bossPicture},
 };
 
-bool showsBlank(const Entity& entity, const std::string& blank) {
-    auto sprite = entity.getComponent<SpriteC>(ComponentTypes::sprite);
-    if (!sprite) return false;
-    for (const Quad& quad : sprite->quads) {
-        const TextureData* shown = quad.primary();
-        if (shown != nullptr && shown->name == blank) return true;
-    }
-    return false;
-}
 } // namespace
 
 void OfficeLevel::enter() {
@@ -54,7 +45,7 @@ void OfficeLevel::update() {
     findFurniture();
     for (const Piece& piece : furniture) {
         auto entity = (this->*piece.entity).lock();
-        if (!entity || !entity->isAlive() || !showsBlank(*entity, piece.blank)) continue;
+        if (!entity || !entity->isAlive() || !Office::shows(*entity, piece.blank)) continue;
         entity->kill();
         if (auto replacement = system->findEntity(piece.replacement)) {
             if (auto sprite = replacement->getComponent<SpriteC>(ComponentTypes::sprite))

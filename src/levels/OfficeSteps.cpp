@@ -19,15 +19,19 @@ std::shared_ptr<Entity> Step::live(const std::string& name) const {
     return entity && entity->isAlive() ? entity : nullptr;
 }
 
-bool Step::shows(const std::string& name, const std::string& texture) const {
-    auto entity = live(name);
-    auto sprite = entity ? entity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
+bool shows(const Entity& entity, const std::string& texture) {
+    auto sprite = entity.getComponent<SpriteC>(ComponentTypes::sprite);
     if (!sprite) return false;
     for (const Quad& quad : sprite->quads) {
         const TextureData* shown = quad.primary();
         if (shown != nullptr && shown->name == texture) return true;
     }
     return false;
+}
+
+bool Step::shows(const std::string& name, const std::string& texture) const {
+    auto entity = live(name);
+    return entity && Office::shows(*entity, texture);
 }
 
 void Step::wake(const std::string& name) const {

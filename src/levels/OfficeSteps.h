@@ -14,6 +14,9 @@ class SystemManager;
 // condition needs is gone, the step waits.
 namespace Office {
 
+// Some quad of the entity's sprite has its primary texture named texture; false without a sprite.
+bool shows(const Entity& entity, const std::string& texture);
+
 // What every step shares: the world it looks in, and how it looks.
 class Step : public LevelState {
 public:
