@@ -16,17 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::string asset(const std::string& name) {
-    return env("OMBRISLE_DATA") + "/Assets/" + name + ".png";
-}
-
-const ViewPlace standardView{0, 20, 1280, 800};
-constexpr int viewTop = 20, viewBottom = 820;
 
 // Where a point of the screen's plane (world units, 256 pixels per unit, y up) is inside the standard
 // view.

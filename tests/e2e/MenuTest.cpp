@@ -13,17 +13,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::string asset(const std::string& name) {
-    return env("OMBRISLE_DATA") + "/Assets/" + name + ".png";
-}
-
-const ViewPlace standardView{0, 20, 1280, 800};
-
 // Where a button's centre is on the screen: world y on the menu plane (256 pixels per unit) inside the
 // standard view.
 int buttonY(float worldY) {

@@ -25,17 +25,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::string asset(const std::string& name) {
-    return env("OMBRISLE_DATA") + "/Assets/" + name + ".png";
-}
-
-const ViewPlace standardView{0, 20, 1280, 800};
-constexpr int viewTop = 20, viewBottom = 820;
 
 // The view: a 60 degree field over 800 rows, centred at (640, 420) on the screen; the camera at z = 2.
 const float focal = 400.0f / std::tan(30.0f * 3.14159265f / 180.0f);

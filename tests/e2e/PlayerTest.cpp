@@ -14,15 +14,8 @@
 using namespace std::chrono_literals;
 
 namespace {
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-const ViewPlace standardView{0, 20, 1280, 800};
-
 // The whole view and the part of it above the player (sky and tree tops, which move only with the camera).
-constexpr int viewTop = 20, viewBottom = 820, abovePlayer = 330;
+constexpr int abovePlayer = 330;
 
 // Holds the key down until the screen shows what holding it does (or the timeout passes); true if it did.
 bool holdUntil(const GameDriver& game, const std::string& key,

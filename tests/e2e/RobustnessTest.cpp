@@ -10,15 +10,11 @@
 #include <thread>
 
 #include "GameDriver.h"
+#include "ScreenMatch.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 // The game's test hook prints a line of this kind once a second while it ticks.
 constexpr const char* tickLine = "ticks per second";
 

@@ -3,6 +3,16 @@
 #include <cairo.h>
 
 #include <array>
+#include <cstdlib>
+
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string asset(const std::string& name) {
+    return env("OMBRISLE_DATA") + "/Assets/" + name + ".png";
+}
 
 double matchShare(const Screenshot& shot, const ViewPlace& view, const std::string& pngPath, int tolerance) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(pngPath.c_str());

@@ -11,19 +11,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::string asset(const std::string& name) {
-    return env("OMBRISLE_DATA") + "/Assets/" + name + ".png";
-}
-
-// Without a window manager the frame sits at the screen's origin; the view is letterboxed inside its
-// 1280 x 840 client area, 20 pixels from the top.
-const ViewPlace standardView{0, 20, 1280, 800};
-
 bool shows(const Screenshot& shot, const std::string& picture, const ViewPlace& view = standardView) {
     return matchShare(shot, view, asset(picture)) >= 0.8;
 }

@@ -16,13 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-const ViewPlace standardView{0, 20, 1280, 800};
-constexpr int viewTop = 20, viewBottom = 820;
 
 // Pixels of a region that pass a test, and their mean x.
 struct Count {
