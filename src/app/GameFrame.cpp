@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include "app/EntityEditor.h"
 #include "app/GLPanel.h"
 #include "app/Game.h"
 #include "app/ServerFrame.h"
@@ -36,9 +37,11 @@ GameFrame::GameFrame(Game& game_, const wxSize& size)
 
     game.onWindowSize = [this](int width, int height) { showWindowed(width, height); };
     game.onFullScreen = [this] { showFullScreen(); };
+    connectSidePanel(*this);
 }
 
 GameFrame::~GameFrame() {
+    disconnectSidePanel();
     game.onWindowSize = nullptr;
     game.onFullScreen = nullptr;
 }
@@ -91,6 +94,33 @@ void GameFrame::holdWindowedSize() {
     SetClientSize(wanted);
     // The sizer gives the view area the new client size now rather than when the toolkit reports the
     // resize, so the view and the renderer are sized before the next frame is drawn.
+    Layout();
+}
+
+namespace {
+void silence(wxWindow* window) {
+    window->SetEvtHandlerEnabled(false);
+    for (wxWindow* child : window->GetChildren())
+        silence(child);
+}
+} // namespace
+
+void GameFrame::resetSidePanel() {
+    if (sidePanel == nullptr) return;
+    wxPanel* retired = sidePanel;
+    sidePanel = nullptr;
+    sizer->Detach(retired);
+    silence(retired);
+    retired->Hide();
+    Layout();
+    // Pending calls of a destroyed frame are dropped; the panel then goes with the frame.
+    CallAfter([retired] { retired->Destroy(); });
+}
+
+void GameFrame::showSidePanel(wxPanel* panel) {
+    resetSidePanel();
+    sidePanel = panel;
+    sizer->Add(panel, 0, wxEXPAND);
     Layout();
 }
 

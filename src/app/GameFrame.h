@@ -30,6 +30,14 @@ public:
     // True while a windowed size asked for is not yet what the X server shows.
     bool awaitsWindowedSize() const { return windowedSize.has_value(); }
 
+    // The editor's side panel, right of the view, which then shrinks (letterboxed) to leave it room.
+    // resetSidePanel takes the shown one away at once and destroys it once the current event is done
+    // (one of its own buttons may have asked); until then it is hidden and handles no event, so none of
+    // its editors reads its field again. showSidePanel shows panel (a child of this frame) instead.
+    void resetSidePanel();
+    void showSidePanel(wxPanel* panel);
+    wxPanel* currentSidePanel() const { return sidePanel; }
+
     enum Command { openId = wxID_HIGHEST + 1, saveId, editId, debugId };
 
 private:

@@ -10,6 +10,8 @@
 #include "components/DialogC.h"
 #include "components/DoorLogicC.h"
 #include "components/DragC.h"
+#include "components/EditorC.h"
+#include "components/EditorConC.h"
 #include "components/ElevatorC.h"
 #include "components/FaderC.h"
 #include "components/KeyC.h"
@@ -57,6 +59,8 @@ const std::vector<ComponentType>& componentTypes() {
         {ComponentTypes::textBuffer, maker<TextBufferC>(), SystemNames::componentManager},
         {ComponentTypes::input, maker<InputC>(), SystemNames::inputManager},
         {ComponentTypes::mouseFollowLogic, maker<MouseFollowLogicC>(), SystemNames::inputManager},
+        {ComponentTypes::editorCon, maker<EditorConC>(), SystemNames::componentManager},
+        {ComponentTypes::editor, maker<EditorC>(), SystemNames::inputManager},
         {ComponentTypes::focus, maker<FocusC>(), SystemNames::componentManager},
         {ComponentTypes::physics, maker<PhysicsC>(), SystemNames::physicsManager},
         {ComponentTypes::player, maker<PlayerC>(), SystemNames::componentManager},

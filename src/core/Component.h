@@ -44,6 +44,8 @@ public:
     const std::string& getTypeName() const { return typeName; }
     bool isSleeping() const { return sleeping; }
     const std::string& getSleepReason() const { return sleepReason; }
+    // For the editor's "sleeping" box, which sets the flag alone: no onSleep or onWake, reason unchanged.
+    bool* sleepingFlag() { return &sleeping; }
 
     // A second request while asleep is ignored: the first reason stays.
     void sleep(const std::string& reason);

@@ -110,6 +110,19 @@ std::shared_ptr<Entity> SystemManager::findEntity(const std::string& name) const
     return it == entities.end() ? nullptr : it->second;
 }
 
+// A killed entity keeps its name: the sweep finds it by the name it was killed under.
+bool SystemManager::renameEntity(Entity& entity, const std::string& newName) {
+    if (newName.empty() || entities.count(newName) || !entity.isAlive()) return false;
+    auto it = entities.find(entity.name);
+    if (it == entities.end() || it->second.get() != &entity) return false;
+    std::shared_ptr<Entity> held = it->second;
+    removeEntity(it);
+    held->name = newName;
+    entities.emplace(newName, held);
+    registerRoot(newName, &held->mailbox);
+    return true;
+}
+
 // The root entry goes only if it is this entity's: a system or "game" of the same name keeps its own.
 void SystemManager::removeEntity(std::map<std::string, std::shared_ptr<Entity>>::iterator it) {
     auto root = rootMailboxes.find(it->first);

@@ -53,6 +53,9 @@ public:
     // Returns the new component, or nullptr when the type has no prototype or no registered system.
     std::shared_ptr<Component> attachComponent(const std::string& typeName, Entity& entity);
     std::shared_ptr<Entity> findEntity(const std::string& name) const;
+    // Files the entity under newName, its mailbox included. False, changing nothing, when the name is
+    // empty or taken, or the entity is not this registry's live entity under its current name.
+    bool renameEntity(Entity& entity, const std::string& newName);
     void unloadLevel(const std::string& levelName);
     std::vector<std::string> listPrototypeNames() const;
     std::size_t entityCount() const { return entities.size(); }

@@ -20,6 +20,8 @@
 #include "physics/PhysicsC.h"
 #include "scene/TransformC.h"
 
+std::function<void(const std::shared_ptr<Entity>&)> SpriteC::rebuildSidePanelHook;
+
 SpriteC::SpriteC() {
     quads.push_back(Quad::makeDefault());
 }
@@ -151,6 +153,11 @@ bool SpriteC::readQuad(ISO& in, unsigned storedVersion) {
     return true;
 }
 
+void SpriteC::rebuildSidePanel() const {
+    auto entity = getOwner();
+    if (entity && rebuildSidePanelHook) rebuildSidePanelHook(entity);
+}
+
 void SpriteC::buildEditor(EditPanel* page, wxTreebook* book) {
     page->addProperty("visible", new BoolEditor(page, "", &visible));
     page->addProperty("rotationX", new FloatEditor(page, "", &rotationX));
@@ -176,15 +183,15 @@ void SpriteC::buildEditor(EditPanel* page, wxTreebook* book) {
             panel->addProperty("textures" + std::to_string(++textureNumber),
                                new StringEditor(panel, "", &data.name));
             TextureData* entry = &data;
-            panel->addProperty("",
-                               new ButtonCaller(panel, "Remove Texture", [&quad, entry](const std::string&) {
-                                   quad.removeTexture(*entry);
-                                   // Hook: rebuild the side panel for this entity (the edit side panel).
-                               }));
+            panel->addProperty(
+                "", new ButtonCaller(panel, "Remove Texture", [this, &quad, entry](const std::string&) {
+                    quad.removeTexture(*entry);
+                    rebuildSidePanel();
+                }));
         }
-        panel->addProperty("", new ButtonCaller(panel, "Add Texture", [&quad](const std::string&) {
+        panel->addProperty("", new ButtonCaller(panel, "Add Texture", [this, &quad](const std::string&) {
                                quad.addTexture();
-                               // Hook: rebuild the side panel for this entity (the edit side panel).
+                               rebuildSidePanel();
                            }));
         book->AddSubPage(panel, "Quad" + std::to_string(++quadNumber), false);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ public:
     static constexpr const char* mouseEntityName = "mouseE";
     static constexpr const char* mouseTextureName = "box_interior";
     static constexpr const char* telescopeShiftSound = "telescopeShift.wav"; // one per quad, in a level
+
+    // Rebuilds the editor's side panel for an entity whose texture rows changed ("Add Texture",
+    // "Remove Texture"): the rows are bound to the elements of a quad's texture vector, which move when it
+    // grows or shrinks. The edit side panel installs it; while it is empty the open panel stays.
+    static std::function<void(const std::shared_ptr<Entity>&)> rebuildSidePanelHook;
 
     SpriteC(); // one default quad
 
@@ -62,4 +68,5 @@ public:
 
 private:
     bool readQuad(ISO& in, unsigned version);
+    void rebuildSidePanel() const;
 };

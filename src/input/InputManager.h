@@ -40,6 +40,9 @@ public:
     // Selects the entity of that name in the editor, moving the token to it; a name that names no entity
     // changes nothing.
     void selectEntity(const std::string& entityName);
+    // Takes the token back from the selected entity into the free slot (its components are deselected);
+    // nothing happens while nothing is selected. Leaving the editor calls it.
+    void deselect();
 
     // Takes ownership. A listener registered again fires once more per frame but is owned once.
     void addGlobalListener(InputListener* listener);
@@ -51,7 +54,6 @@ public:
 private:
     void repairFocus();
     void handleEditorMouse(const std::shared_ptr<Entity>& hovered);
-    void deselect();
     void endDrags();
     void updateDepthOf(const Entity& selected);
     void runDragAndEditorComponents();

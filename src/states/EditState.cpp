@@ -2,6 +2,7 @@
 
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "input/InputManager.h"
 #include "physics/PhysicsC.h"
 #include "scene/TransformC.h"
 
@@ -52,8 +53,11 @@ void EditState::uncovered() {
     coveredView.reset();
 }
 
-// The world as edited becomes the level's snapshot, which the level restores when it is uncovered.
+// The world as edited becomes the level's snapshot, which the level restores when it is uncovered. The
+// selection ends first, so the side panel is gone and the player has the whole window again.
 void EditState::exit() {
+    if (auto* input = dynamic_cast<InputManager*>(system->findSystem(SystemNames::inputManager)))
+        input->deselect();
     system->wakeType(modeChangeReason, ComponentTypes::physics);
     system->wakeType(modeChangeReason, ComponentTypes::button);
     makeCameraGhost(*system);

@@ -1,7 +1,12 @@
+#include <fstream>
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "app/StartUp.h"
 #include "core/Names.h"
+#include "core/SystemManager.h"
 #include "states/SystemState.h"
 #include "support/TestGame.h"
 
@@ -70,5 +75,22 @@ TEST(StartUp, EveryComponentTypeGoesToItsSystem) {
         EXPECT_EQ(system == SystemNames::graphicsManager, visual) << name;
         auto prototype = type.makePrototype();
         ASSERT_TRUE(prototype) << name;
+    }
+}
+
+// A type a shipped template lists but start-up does not register would silently be left out of every
+// entity made from that template.
+TEST(StartUp, EveryTypeTheShippedTemplatesListIsRegistered) {
+    std::set<std::string> registered;
+    for (const auto& type : componentTypes())
+        registered.insert(type.typeName);
+    for (const auto& name : templateNames()) {
+        std::ifstream file(std::string(OMBRISLE_DATA) + "/Config/" + name + ".txt");
+        ASSERT_TRUE(file.is_open()) << name;
+        std::string type;
+        while (file >> type) {
+            if (type == debugLevelName) continue;
+            EXPECT_TRUE(registered.count(type)) << name << " lists " << type;
+        }
     }
 }

@@ -75,6 +75,28 @@ TEST_F(TestWorld, CreatingALiveNameReturnsThatEntityUnchanged) {
     EXPECT_EQ(again->components.size(), 1u);
 }
 
+TEST_F(TestWorld, RenamingRefilesTheEntityAndItsMailboxUnlessTheNameIsTakenOrEmpty) {
+    auto lamp = world.createEntity("probeE", "lamp", "a.lvl");
+    auto desk = world.createEntity("probeE", "desk", "a.lvl");
+    EXPECT_FALSE(world.renameEntity(*lamp, "desk"));
+    EXPECT_FALSE(world.renameEntity(*lamp, ""));
+    EXPECT_EQ(lamp->name, "lamp");
+    EXPECT_EQ(world.findEntity("desk"), desk);
+
+    ASSERT_TRUE(world.renameEntity(*lamp, "beacon"));
+    EXPECT_EQ(lamp->name, "beacon");
+    EXPECT_EQ(world.findEntity("beacon"), lamp);
+    EXPECT_FALSE(world.findEntity("lamp"));
+    EXPECT_EQ(world.rootMailboxes.count("lamp"), 0u);
+    EXPECT_EQ(world.rootMailboxes.at("beacon"), &lamp->mailbox);
+    EXPECT_EQ(world.createEntity("probeE", "lamp", "a.lvl")->name, "lamp"); // the old name is free
+
+    desk->kill(); // a killed entity is swept under the name it was killed under
+    EXPECT_FALSE(world.renameEntity(*desk, "table"));
+    world.step();
+    EXPECT_FALSE(world.findEntity("desk"));
+}
+
 TEST_F(TestWorld, TypesWithoutPrototypeOrSystemAndUnknownTemplatesGiveNoComponents) {
     world.registerPrototype("orphanC", std::make_unique<ProbeC>());  // no system mapped
     world.mapComponentType("ghostC", SystemNames::componentManager); // no prototype
