@@ -87,7 +87,12 @@ void Game::openLevel(const std::string& path) {
     auto level = makeLevel(name);
     Level* opened = level.get();
     pushState(std::move(level));
-    if (previousKind == StateKind::edit) pushState(std::make_unique<EditState>(opened));
+    editHistory.end();
+    editHistory.forget();
+    if (previousKind == StateKind::edit) {
+        pushState(std::make_unique<EditState>(opened));
+        editHistory.begin(*system, opened->levelFile);
+    }
 }
 
 void Game::toggleEditing() {
@@ -95,8 +100,11 @@ void Game::toggleEditing() {
         // editing would snapshot the level and restore it afterwards, which holds no ride: it waits
     } else if (thisTick.topStateKind == StateKind::edit) {
         popState();
+        editHistory.end();
     } else if (thisTick.topStateKind == StateKind::level) {
-        pushState(std::make_unique<EditState>(topState()));
+        SystemState* level = topState();
+        pushState(std::make_unique<EditState>(level));
+        editHistory.begin(*system, level->levelFile);
     }
 }
 

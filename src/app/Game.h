@@ -9,6 +9,7 @@
 #include "core/PerformanceCounter.h"
 #include "core/Point.h"
 #include "core/TickData.h"
+#include "states/EditHistory.h"
 
 class SystemManager;
 class SystemState;
@@ -89,6 +90,9 @@ public:
     CounterTimer tickClock;
     Mailbox mailbox;
     InputManager* inputManager = nullptr;
+    // The edit session's undo history: begun when F2 starts editing (or a level is opened while
+    // editing), ended when F2 stops it. Saving leaves and re-enters the editor without touching it.
+    EditHistory editHistory;
 
     // Window-level effects of commands, installed by the window classes (empty in headless use).
     std::function<void()> onQuit;
