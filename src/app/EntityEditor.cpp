@@ -106,15 +106,17 @@ void buildEntityEditor(GameFrame& frame, const std::shared_ptr<Entity>& entity) 
     const std::string entityName = entity->name;
     auto* sleep = new ButtonCaller(
         panel, "sleep",
-        [entityName](const std::string&) {
-            globals().system->sleepEntity(panelSleepReason, entityName);
+        [held](const std::string&) {
+            // by the entity's name now: a rename from this panel keeps it
+            if (auto e = held.lock()) globals().system->sleepEntity(panelSleepReason, e->name);
             noteEditCommitted();
         },
         wxPoint(10, 585));
     auto* wake = new ButtonCaller(
         panel, "wake",
-        [entityName](const std::string&) {
-            globals().system->wakeEntity(panelSleepReason, entityName);
+        [held](const std::string&) {
+            // by the entity's name now: a rename from this panel keeps it
+            if (auto e = held.lock()) globals().system->wakeEntity(panelSleepReason, e->name);
             noteEditCommitted();
         },
         wxPoint(90, 585));
