@@ -5,8 +5,8 @@
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 
-AddComponentDialog::AddComponentDialog(const std::vector<std::string>& choices_)
-    : wxDialog(nullptr, wxID_ANY, "choose component", wxDefaultPosition, wxDefaultSize,
+AddComponentDialog::AddComponentDialog(const std::vector<std::string>& choices_, const std::string& title)
+    : wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(title), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog"),
       choices(choices_) {
     wxArrayString items;

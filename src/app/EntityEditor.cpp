@@ -28,6 +28,10 @@ constexpr const char* panelSleepReason = "level";
 const wxSize bookSize(340, 525);
 constexpr int gap = 4;
 const char* const refusedExport = "not saved: the name must be a plain file name (Config/<name>.ntt)";
+const char* const shortcutHelp = "Ctrl+Z undo, Ctrl+Y / Ctrl+Shift+Z redo, Ctrl+N new, Ctrl+D duplicate, "
+                                 "Ctrl+S save, Ctrl+O open, arrows pan, wheel zoom, Home back to the player, "
+                                 "F2 play";
+constexpr int helpWrapWidth = 330;
 
 wxBoxSizer* row(std::initializer_list<std::pair<wxWindow*, int>> cells) {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
@@ -82,7 +86,10 @@ void buildEntityEditor(GameFrame& frame, const std::shared_ptr<Entity>& entity) 
     auto* remove = new ButtonCaller(
         panel, "delete",
         [held](const std::string&) {
-            if (auto e = held.lock()) e->kill();
+            if (auto e = held.lock()) {
+                e->kill();
+                noteEditCommitted();
+            }
         },
         wxPoint(10, 555));
     auto* save = new ButtonCaller(
@@ -95,26 +102,44 @@ void buildEntityEditor(GameFrame& frame, const std::shared_ptr<Entity>& entity) 
         },
         wxPoint(90, 555));
     auto* nameOfExport = new StringEditor(panel, "", &exportName(), wxPoint(160, 555));
+    nameOfExport->keepOutOfHistory(); // the export name is the editor's, not the level's
     const std::string entityName = entity->name;
     auto* sleep = new ButtonCaller(
         panel, "sleep",
-        [entityName](const std::string&) { globals().system->sleepEntity(panelSleepReason, entityName); },
+        [held](const std::string&) {
+            // by the entity's name now: a rename from this panel keeps it
+            if (auto e = held.lock()) globals().system->sleepEntity(panelSleepReason, e->name);
+            noteEditCommitted();
+        },
         wxPoint(10, 585));
     auto* wake = new ButtonCaller(
         panel, "wake",
-        [entityName](const std::string&) { globals().system->wakeEntity(panelSleepReason, entityName); },
+        [held](const std::string&) {
+            // by the entity's name now: a rename from this panel keeps it
+            if (auto e = held.lock()) globals().system->wakeEntity(panelSleepReason, e->name);
+            noteEditCommitted();
+        },
         wxPoint(90, 585));
     auto* add = new ButtonCaller(
         panel, "add C", [entityName](const std::string&) { addComponentTo(entityName); }, wxPoint(90, 615));
+    // The frame's own commands, which also have keys; the frame outlives its panels.
+    auto* made = new ButtonCaller(panel, "new", [&frame](const std::string&) { frame.newEntityCommand(); });
+    auto* copy =
+        new ButtonCaller(panel, "duplicate", [&frame](const std::string&) { frame.duplicateCommand(); });
+    auto* help = new wxStaticText(panel, wxID_ANY, shortcutHelp, wxDefaultPosition, wxDefaultSize, 0, "help");
+    help->Wrap(helpWrapWidth);
     column->Add(row({{remove, 0}, {save, 0}, {nameOfExport, 1}}), 0, wxEXPAND | wxALL, gap);
     column->Add(status, 0, wxEXPAND | wxLEFT | wxRIGHT, gap);
     column->Add(row({{sleep, 0}, {wake, 0}, {add, 0}}), 0, wxEXPAND | wxALL, gap);
+    column->Add(row({{made, 0}, {copy, 0}}), 0, wxEXPAND | wxALL, gap);
+    column->Add(help, 0, wxEXPAND | wxALL, gap);
     panel->SetSizer(column);
     frame.showSidePanel(panel);
 }
 
 void renameEntity(Entity& entity, const wxTextCtrl& box) {
-    if (globals().system != nullptr) globals().system->renameEntity(entity, box.GetValue().utf8_string());
+    if (globals().system != nullptr && globals().system->renameEntity(entity, box.GetValue().utf8_string()))
+        noteEditCommitted();
 }
 
 bool exportEntity(const Entity& entity) {
@@ -129,7 +154,7 @@ void addComponentTo(const std::string& entityName) {
     const std::string type = dialog.chosen();
     // The dialog waits for the player while the game goes on: the entity may be gone by now.
     auto entity = system->findEntity(entityName);
-    if (chose && !type.empty() && entity) system->attachComponent(type, *entity);
+    if (chose && !type.empty() && entity && system->attachComponent(type, *entity)) noteEditCommitted();
 }
 
 void connectSidePanel(GameFrame& frame) {

@@ -8,13 +8,38 @@
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "input/InputManager.h"
+#include "input/InputState.h"
 #include "levels/Level.h"
 #include "levels/LevelFiles.h"
 #include "levels/StoryLevels.h"
+#include "scene/TransformC.h"
 #include "states/EditState.h"
 #include "states/MenuState.h"
 #include "states/PauseState.h"
 #include "states/SystemState.h"
+
+namespace {
+// How far a copy is put to the right of what it copies, in world units: beside it, not on top of it.
+constexpr float duplicateOffsetX = 0.5f;
+
+// base + "2", base + "3", ...: the first that names no entity.
+std::string uniqueEntityName(const SystemManager& system, const std::string& base) {
+    for (unsigned n = 2;; ++n) {
+        std::string name = base + std::to_string(n);
+        if (!system.findEntity(name)) return name;
+    }
+}
+
+std::string withoutTrailingDigits(const std::string& name) {
+    const auto end = name.find_last_not_of("0123456789");
+    return end == std::string::npos ? name : name.substr(0, end + 1);
+}
+
+std::shared_ptr<TransformC> transformOf(const std::shared_ptr<Entity>& entity) {
+    return entity ? entity->getComponent<TransformC>(ComponentTypes::transform) : nullptr;
+}
+} // namespace
 
 Game::Game() {
     tickClock.start();
@@ -22,9 +47,11 @@ Game::Game() {
     levelsByFile = storyLevels();
     globals().game = this;
     globals().tick = &thisTick;
+    globals().editCommitted = [this] { editHistory.record(); };
 }
 
 Game::~Game() {
+    globals().editCommitted = nullptr;
     if (globals().game == this) globals().game = nullptr;
     if (globals().tick == &thisTick) globals().tick = nullptr;
     if (globals().system == system.get()) globals().system = nullptr;
@@ -106,6 +133,55 @@ void Game::toggleEditing() {
         pushState(std::make_unique<EditState>(level));
         editHistory.begin(*system, level->levelFile);
     }
+}
+
+bool Game::editing() const {
+    return thisTick.topStateKind == StateKind::edit && editHistory.active();
+}
+
+bool Game::undoEdit() {
+    return editing() && editHistory.undo();
+}
+
+bool Game::redoEdit() {
+    return editing() && editHistory.redo();
+}
+
+std::shared_ptr<Entity> Game::newEntity(const std::string& templateName) {
+    if (!editing() || !system->findTemplate(templateName)) return nullptr;
+    auto made =
+        system->spawnEntity(templateName, uniqueEntityName(*system, templateName), editHistory.level());
+    auto view = transformOf(system->findEntity(WellKnown::camera));
+    if (auto placed = transformOf(made); placed && view) {
+        Point at = placed->position;
+        at.x = view->position.x;
+        at.y = view->position.y;
+        placed->setPosition(at);
+    }
+    selectMade(made);
+    return made;
+}
+
+std::shared_ptr<Entity> Game::duplicateSelected() {
+    if (!editing()) return nullptr;
+    auto source = inputState().selectedEntity.lock();
+    if (!source || !source->isAlive()) return nullptr;
+    auto made = system->copyEntity(*source, uniqueEntityName(*system, withoutTrailingDigits(source->name)),
+                                   editHistory.level());
+    if (!made) return nullptr;
+    if (auto placed = transformOf(made)) {
+        Point at = placed->position;
+        at.x += duplicateOffsetX;
+        placed->setPosition(at);
+    }
+    selectMade(made);
+    return made;
+}
+
+void Game::selectMade(const std::shared_ptr<Entity>& made) {
+    if (auto* input = dynamic_cast<InputManager*>(system->findSystem(SystemNames::inputManager)))
+        input->selectEntity(made->name);
+    editHistory.record();
 }
 
 void Game::tick() {

@@ -16,6 +16,7 @@ class SystemState;
 class Level;
 class InputManager;
 class Dispatch;
+class Entity;
 
 // The view in windowed mode when full screen is left: the client area of the frame, in pixels.
 inline constexpr int windowedWidth = 1280;
@@ -46,6 +47,19 @@ public:
     // F2: starts editing the level on top, or stops editing when the editor is on top; nothing while the
     // player rides the lift.
     void toggleEditing();
+
+    // The editor's commands. They act only while the editor is on top of the stack and change nothing
+    // otherwise (false, nullptr). Undo and redo step through the edit session's history. newEntity makes
+    // an entity of a loaded template at the centre of the view (the camera's x and y, the template's own
+    // z); duplicateSelected copies the selected entity, every component and field, a little to its
+    // right. A made entity belongs to the edited level (saved with it, removed with it), is named
+    // "<base>2", "<base>3"... (the first free name; the base is the template name, or the copied name
+    // without its trailing digits), is selected and is one step of the history.
+    bool editing() const;
+    bool undoEdit();
+    bool redoEdit();
+    std::shared_ptr<Entity> newEntity(const std::string& templateName);
+    std::shared_ptr<Entity> duplicateSelected();
 
     // The window commands of the menu buttons. They change the game's own values (running, the
     // process-wide fullScreen flag) and leave the window itself to the hooks below, so they run headless.
@@ -103,6 +117,7 @@ public:
 
 private:
     void carryOut(Dispatch& command);
+    void selectMade(const std::shared_ptr<Entity>& made);
     // Whether "thePlayer" is in an elevator car between the start and the end of a ride.
     bool playerRides() const;
 

@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include "app/AddComponentDialog.h"
 #include "app/EntityEditor.h"
 #include "app/GLPanel.h"
 #include "app/Game.h"
@@ -12,6 +13,9 @@
 #include "core/Dispatch.h"
 #include "core/Globals.h"
 #include "core/SystemManager.h"
+#include "editor/FloatEditor.h"
+#include "editor/IntEditorBox.h"
+#include "editor/StringEditor.h"
 #include "graphics/GraphicsManager.h"
 #include "states/EditState.h"
 
@@ -28,7 +32,12 @@ GameFrame::GameFrame(Game& game_, const wxSize& size)
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'O', openId},
                                  {wxACCEL_CTRL, 'S', saveId},
                                  {wxACCEL_NORMAL, WXK_F2, editId},
-                                 {wxACCEL_NORMAL, WXK_F3, debugId}};
+                                 {wxACCEL_NORMAL, WXK_F3, debugId},
+                                 {wxACCEL_CTRL, 'Z', undoId},
+                                 {wxACCEL_CTRL, 'Y', redoId},
+                                 {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', redoId},
+                                 {wxACCEL_CTRL, 'N', newEntityId},
+                                 {wxACCEL_CTRL, 'D', duplicateId}};
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
     Bind(wxEVT_MENU, &GameFrame::onCommand, this);
     viewArea->Bind(wxEVT_SIZE, &GameFrame::onAreaSize, this);
@@ -153,6 +162,18 @@ void GameFrame::onCommand(wxCommandEvent& event) {
     case editId:
         game.toggleEditing();
         break;
+    case undoId:
+        undoCommand();
+        break;
+    case redoId:
+        redoCommand();
+        break;
+    case newEntityId:
+        newEntityCommand();
+        break;
+    case duplicateId:
+        duplicateCommand();
+        break;
     case wxID_EXIT:
         game.exitCommand();
         break;
@@ -185,4 +206,40 @@ void GameFrame::saveCommand() {
     }
     if (wasEditing && game.thisTick.topStateKind == StateKind::level)
         game.pushState(std::make_unique<EditState>(game.topState()));
+}
+
+// The keys reach the frame while a box of the panel has the focus, before the box has committed.
+void GameFrame::commitPendingEdit() {
+    wxWindow* focused = wxWindow::FindFocus();
+    for (wxWindow* w = focused; w != nullptr && w != this; w = w->GetParent()) {
+        if (auto* text = dynamic_cast<FloatEditor*>(w)) return text->commit();
+        if (auto* text = dynamic_cast<StringEditor*>(w)) return text->commit();
+        if (auto* spin = dynamic_cast<IntEditorBox*>(w)) return spin->commit();
+    }
+}
+
+void GameFrame::undoCommand() {
+    if (!game.editing()) return;
+    commitPendingEdit();
+    game.undoEdit();
+}
+
+void GameFrame::redoCommand() {
+    if (!game.editing()) return;
+    commitPendingEdit();
+    game.redoEdit();
+}
+
+void GameFrame::newEntityCommand() {
+    if (!game.editing()) return;
+    commitPendingEdit();
+    AddComponentDialog dialog(game.world().listTemplateNames(), "new entity");
+    const bool chose = dialog.ShowModal() == wxID_OK;
+    if (chose && !dialog.chosen().empty()) game.newEntity(dialog.chosen());
+}
+
+void GameFrame::duplicateCommand() {
+    if (!game.editing()) return;
+    commitPendingEdit();
+    game.duplicateSelected();
 }

@@ -10,9 +10,10 @@ class GLPanel;
 
 // The top-level window "Ombrisle": a black area holding the view, kept at 16:10 and centred, and a slot
 // for the editor's side panel. Owns the keyboard shortcuts: Ctrl+O opens a level, Ctrl+S saves the
-// world, F2 toggles the editor, F3 toggles the debug shapes. Carries out the game's window commands
-// (Game::onWindowSize and Game::onFullScreen, installed for the frame's lifetime) and the standard Exit
-// identifier.
+// world, F2 toggles the editor, F3 toggles the debug shapes, and while editing Ctrl+Z undoes, Ctrl+Y and
+// Ctrl+Shift+Z redo, Ctrl+N makes a new entity from a template, Ctrl+D duplicates the selection. Carries out
+// the game's window commands (Game::onWindowSize and Game::onFullScreen, installed for the frame's lifetime)
+// and the standard Exit identifier.
 class GameFrame : public wxFrame {
 public:
     GameFrame(Game& game, const wxSize& size);
@@ -21,6 +22,13 @@ public:
     GLPanel* view() const { return glPanel; }
     void openCommand();
     void saveCommand();
+    // The editor's commands (nothing unless the editor is on top). An edit still being typed in the side
+    // panel is committed first, so it is a step of its own that the undo then takes back.
+    void undoCommand();
+    void redoCommand();
+    // Asks for a template in a "new entity" dialog listing every loaded one.
+    void newEntityCommand();
+    void duplicateCommand();
     // Leaves full screen (and maximised) mode; the client area becomes width x height pixels, and the
     // view and the renderer's drawing size follow through the size events (width x width * 0.625 when
     // that fits). The window manager may take its time: see holdWindowedSize.
@@ -38,7 +46,16 @@ public:
     void showSidePanel(wxPanel* panel);
     wxPanel* currentSidePanel() const { return sidePanel; }
 
-    enum Command { openId = wxID_HIGHEST + 1, saveId, editId, debugId };
+    enum Command {
+        openId = wxID_HIGHEST + 1,
+        saveId,
+        editId,
+        debugId,
+        undoId,
+        redoId,
+        newEntityId,
+        duplicateId
+    };
 
 private:
     void layoutView();
@@ -47,6 +64,7 @@ private:
     void onCommand(wxCommandEvent& event);
     void onIdle(wxIdleEvent& event);
     void holdWindowedSize();
+    void commitPendingEdit();
 
     Game& game;
     wxPanel* viewArea;

@@ -34,6 +34,7 @@ void DragC::beginDrag() {
     offset = own->position - follower->depthPoint;
     offset.z = 0.0f;
     dragging = true;
+    moved = false;
     inputState().dragInProgress = true;
 }
 
@@ -43,10 +44,11 @@ void DragC::drag() {
     if (!own) return;
     auto follower = pointer();
     if (!follower) return;
-    Point moved = own->position;
-    moved.x = follower->depthPoint.x + offset.x;
-    moved.y = follower->depthPoint.y + offset.y;
-    own->setPosition(moved);
+    Point to = own->position;
+    to.x = follower->depthPoint.x + offset.x;
+    to.y = follower->depthPoint.y + offset.y;
+    if (to.x != own->position.x || to.y != own->position.y) moved = true;
+    own->setPosition(to);
 }
 
 std::shared_ptr<MouseFollowLogicC> DragC::pointer() const {

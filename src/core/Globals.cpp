@@ -22,4 +22,11 @@ void resetGlobals() {
     g.viewWidth = 1280;
     g.viewHeight = 800;
     g.outbox.clear();
+    g.editCommitted = nullptr;
+}
+
+void noteEditCommitted() {
+    // A copy: the listener may replace itself while it runs.
+    const std::function<void()> listener = globals().editCommitted;
+    if (listener) listener();
 }

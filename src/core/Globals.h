@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,13 @@ struct Globals {
     int viewWidth = 1280;
     int viewHeight = 800;
     std::vector<std::unique_ptr<Dispatch>> outbox; // sent messages, in send order, until delivery
+    // Told of every change the level maker commits in the editor (a field edit, a whole drag, a panel
+    // command), right after the change; the game keeps its undo history with it. Empty: nobody listens.
+    std::function<void()> editCommitted;
 };
 
 Globals& globals();
 // Back to the start-up values; queued messages are destroyed. Pointers are cleared, not deleted.
 void resetGlobals();
+// Tells editCommitted, if someone listens, that the level maker has just committed a change.
+void noteEditCommitted();

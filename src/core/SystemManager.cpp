@@ -145,6 +145,14 @@ void SystemManager::unloadLevel(const std::string& levelName) {
     }
 }
 
+std::vector<std::string> SystemManager::listTemplateNames() const {
+    std::vector<std::string> names;
+    names.reserve(templates.size());
+    for (const auto& [name, types] : templates)
+        names.push_back(name);
+    return names;
+}
+
 std::vector<std::string> SystemManager::listPrototypeNames() const {
     std::vector<std::string> names;
     names.reserve(prototypes.size());

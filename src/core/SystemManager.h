@@ -58,6 +58,8 @@ public:
     bool renameEntity(Entity& entity, const std::string& newName);
     void unloadLevel(const std::string& levelName);
     std::vector<std::string> listPrototypeNames() const;
+    // The names of the loaded entity templates, in ascending order.
+    std::vector<std::string> listTemplateNames() const;
     std::size_t entityCount() const { return entities.size(); }
     const std::map<std::string, std::shared_ptr<Entity>>& allEntities() const { return entities; }
 
@@ -77,6 +79,11 @@ public:
     void writeSnapshot(VirtualFile& file) const;
     bool readSnapshot(VirtualFile& file);
     bool writeTemplateFile(const std::string& exportName, const Entity& entity) const;
+    // A new entity of source's template under name in levelName, with every component of source, its
+    // sleep state and its stored fields, read back as a snapshot would be; nullptr, making nothing, when
+    // the name is empty or taken or a component cannot be copied.
+    std::shared_ptr<Entity> copyEntity(const Entity& source, const std::string& name,
+                                       const std::string& levelName);
 
     // One world step: delivery, the systems in their order, the "system" mailbox, the dead-entity sweep.
     void step();

@@ -211,3 +211,31 @@ bool SystemManager::writeTemplateFile(const std::string& exportName, const Entit
     }
     return out.finish();
 }
+
+// The copy is read from the source's own record, so it holds exactly what a snapshot would give back.
+// Components of the template that the source no longer has go before the record is read.
+std::shared_ptr<Entity> SystemManager::copyEntity(const Entity& source, const std::string& name,
+                                                  const std::string& levelName) {
+    if (name.empty() || findEntity(name)) return nullptr;
+    VirtualFile record;
+    {
+        VirtualWriter out(&record);
+        writeComponents(out, source);
+    }
+    auto copy = createEntity(source.templateName, name, levelName);
+    for (auto it = copy->components.begin(); it != copy->components.end();) {
+        if (source.components.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        copy->mailbox.removeChild(it->first);
+        it = copy->components.erase(it);
+    }
+    VirtualReader in(&record);
+    if (!readComponents(in, *copy)) {
+        if (auto it = entities.find(name); it != entities.end()) removeEntity(it);
+        return nullptr;
+    }
+    copy->initializeComponents();
+    return copy;
+}

@@ -1,5 +1,7 @@
 #include "editor/BoolEditor.h"
 
+#include "core/Globals.h"
+
 namespace {
 constexpr int refreshMilliseconds = 1;
 }
@@ -15,7 +17,10 @@ BoolEditor::BoolEditor(wxWindow* parent, const std::string&, bool* field, const 
 }
 
 void BoolEditor::onClick(wxCommandEvent& event) {
-    if (field) *field = GetValue();
+    if (field && *field != GetValue()) {
+        *field = GetValue();
+        noteEditCommitted();
+    }
     event.Skip();
 }
 

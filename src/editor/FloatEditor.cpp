@@ -1,5 +1,6 @@
 #include "editor/FloatEditor.h"
 
+#include "core/Globals.h"
 #include "editor/FloatText.h"
 
 namespace {
@@ -27,8 +28,10 @@ FloatEditor::FloatEditor(wxWindow* parent, const std::string& name, float* field
 // round the field to the six decimals it shows (1e-7 would become 0).
 void FloatEditor::commit() {
     if (!field || !IsModified()) return;
+    const float before = *field;
     scanFloat(GetValue().utf8_string(), *field);
     DiscardEdits();
+    if (*field != before) noteEditCommitted();
 }
 
 void FloatEditor::onEnter(wxCommandEvent&) {

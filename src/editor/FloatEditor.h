@@ -17,8 +17,11 @@ public:
     FloatEditor(wxWindow* parent, const std::string& name, float* field,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
-private:
+    // Writes an edit still pending in the control (it keeps the focus); a commit that changes the field
+    // is reported to the editor's history (noteEditCommitted).
     void commit();
+
+private:
     void onEnter(wxCommandEvent& event);
     void onKillFocus(wxFocusEvent& event);
     void onRefresh(wxTimerEvent& event);

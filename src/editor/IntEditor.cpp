@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <wx/utils.h>
 
+#include "core/Globals.h"
+
 namespace {
 constexpr int refreshMilliseconds = 1;
 // One tick mark every 100 steps: a mark per step would draw 2000 marks across the slider.
@@ -36,7 +38,10 @@ void IntEditor::onMoving(wxScrollEvent& event) {
 
 void IntEditor::onChanged(wxScrollEvent& event) {
     moving = false;
-    if (field) *field = GetValue();
+    if (field && *field != GetValue()) {
+        *field = GetValue();
+        noteEditCommitted();
+    }
     event.Skip();
 }
 

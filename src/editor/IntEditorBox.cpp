@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/Globals.h"
+
 namespace {
 constexpr int refreshMilliseconds = 1;
 }
@@ -25,8 +27,10 @@ void IntEditorBox::commit() {
     if (!field) return;
     const int value = GetValue();
     if (value == shown) return;
-    *field = value;
     shown = value;
+    if (*field == value) return;
+    *field = value;
+    noteEditCommitted();
 }
 
 void IntEditorBox::onEnter(wxCommandEvent&) {

@@ -20,8 +20,11 @@ public:
     IntEditorBox(wxWindow* parent, const std::string& name, int* field,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
-private:
+    // Writes an edit still pending in the control (it keeps the focus); a commit that changes the field
+    // is reported to the editor's history (noteEditCommitted).
     void commit();
+
+private:
     void onEnter(wxCommandEvent& event);
     void onKillFocus(wxFocusEvent& event);
     void onSpin(wxSpinEvent& event);

@@ -1,5 +1,7 @@
 #include "editor/StringEditor.h"
 
+#include "core/Globals.h"
+
 namespace {
 const wxSize textBoxSize(100, 20);
 constexpr int refreshMilliseconds = 1;
@@ -22,8 +24,11 @@ StringEditor::StringEditor(wxWindow* parent, const std::string& name, std::strin
 // bytes are not valid UTF-8, shown as an empty box, from being wiped by passing through the box.)
 void StringEditor::commit() {
     if (!field || !IsModified()) return;
-    *field = GetValue().utf8_string();
+    const std::string typed = GetValue().utf8_string();
     DiscardEdits();
+    if (typed == *field) return;
+    *field = typed;
+    if (inHistory) noteEditCommitted();
 }
 
 void StringEditor::onEnter(wxCommandEvent&) {

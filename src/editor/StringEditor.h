@@ -16,12 +16,17 @@ public:
     StringEditor(wxWindow* parent, const std::string& name, std::string* field,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
-private:
+    // Writes an edit still pending in the box (the box keeps the focus). A commit that changes the field
+    // is reported to the editor's history (noteEditCommitted) unless the field is not the world's.
     void commit();
+    void keepOutOfHistory() { inHistory = false; }
+
+private:
     void onEnter(wxCommandEvent& event);
     void onKillFocus(wxFocusEvent& event);
     void onRefresh(wxTimerEvent& event);
 
     std::string* field;
+    bool inHistory = true;
     wxTimer refreshTimer;
 };

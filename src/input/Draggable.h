@@ -4,7 +4,8 @@
 // What the input system needs from the editor's drag component (type "dragC"). DragC derives from this.
 // While the editor state is on top and the left button is held, every frame in which the pointer moves
 // calls beginDrag and then drag on the selected entity's draggable; releasing the button ends the drag
-// by clearing `dragging` here and the process-wide InputState::dragInProgress.
+// by clearing `dragging` here and the process-wide InputState::dragInProgress; a drag that moved its
+// entity is then reported to the editor's history as one change.
 class Draggable : public Component {
 public:
     ~Draggable() override;
@@ -15,4 +16,5 @@ public:
     virtual void drag() = 0;
 
     bool dragging = false; // this component is dragging its entity
+    bool moved = false;    // the drag in progress has moved the entity (a drag is one step of the history)
 };

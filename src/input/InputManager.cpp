@@ -121,16 +121,24 @@ void InputManager::deselect() {
     state.selectedEntity.reset();
 }
 
+// A whole drag is one change of the level: it is reported once, as it ends, and only if it moved
+// something.
 void InputManager::endDrags() {
     InputState& state = inputState();
+    bool movedAny = false;
+    auto stop = [&movedAny](Draggable& draggable) {
+        movedAny = movedAny || (draggable.dragging && draggable.moved);
+        draggable.dragging = false;
+        draggable.moved = false;
+    };
     if (auto selected = state.selectedEntity.lock()) {
-        if (auto draggable = selected->getComponent<Draggable>(ComponentTypes::drag))
-            draggable->dragging = false;
+        if (auto draggable = selected->getComponent<Draggable>(ComponentTypes::drag)) stop(*draggable);
     }
     for (auto& entry : dragComponents) {
-        if (auto draggable = entry.lock()) draggable->dragging = false;
+        if (auto draggable = entry.lock()) stop(*draggable);
     }
     state.dragInProgress = false;
+    if (movedAny) noteEditCommitted();
 }
 
 void InputManager::selectEntity(const std::string& entityName) {

@@ -15,4 +15,5 @@ struct VirtualFile {
 
     void clear();
     bool empty() const;
+    bool operator==(const VirtualFile&) const = default;
 };

@@ -39,11 +39,15 @@ void EditHistory::end() {
     savedAt.reset();
 }
 
+// A commit that left the world as it was (a rename to a taken name, "sleep" on a sleeping entity) is no
+// step: undoing it would seem to do nothing, and it would cost what was undone.
 void EditHistory::record() {
     if (!active()) return;
+    VirtualFile now = snapshotOf(*system);
+    if (now == states[current]) return;
     states.resize(current + 1);
     if (savedAt && *savedAt > current) savedAt.reset();
-    states.push_back(snapshotOf(*system));
+    states.push_back(std::move(now));
     current = states.size() - 1;
     if (states.size() > maxStates) {
         states.erase(states.begin());

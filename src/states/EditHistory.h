@@ -26,7 +26,8 @@ public:
     bool active() const { return system != nullptr; }
     const std::string& level() const { return levelName; }
 
-    // After a change: the world as it is now becomes the current state, and what was undone is gone.
+    // After a change: the world as it is now becomes the current state, and what was undone is gone;
+    // a world equal to the current state records nothing.
     void record();
     // The state before the current one, or after it, put back in the world; false (nothing changes)
     // when there is none or no session.
@@ -53,5 +54,5 @@ private:
     std::vector<VirtualFile> states;
     std::size_t current = 0;
     std::optional<std::size_t> savedAt; // index of the saved state; none once it has been dropped
-    bool unsavedEnded = false;           // an ended session left unsaved changes behind
+    bool unsavedEnded = false;          // an ended session left unsaved changes behind
 };

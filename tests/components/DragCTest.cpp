@@ -218,3 +218,39 @@ TEST_F(EditorDrag, APressSelectsWhatIsUnderItInTheFrameOfThePress) {
 }
 
 } // namespace
+
+// A whole drag is one change of the level for the editor's history: reported once, when the button goes
+// up, and not at all for a press and release that moved nothing.
+TEST_F(EditorDrag, AWholeDragIsReportedOnceAsItEndsAndAClickNever) {
+    const Point camera(0, 0, 2);
+    addCamera(camera);
+    addPointer();
+    const Point start(0.4f, -0.3f, 0.5f);
+    auto crate = addCrate("crate", start, Point(0.4f, 0.4f, 0.2f));
+    game->thisTick.topStateKind = StateKind::edit;
+    int reports = 0;
+    globals().editCommitted = [&reports] { ++reports; };
+
+    const Point press = pixelOver(start, camera);
+    pointAt(press.x, press.y);
+    frame();
+    game->onLeftDown(press.x, press.y);
+    frame();
+    game->onLeftUp(press.x, press.y);
+    frame();
+    EXPECT_EQ(reports, 0) << "a click moved nothing";
+
+    game->onLeftDown(press.x, press.y);
+    frame();
+    for (int step = 1; step <= 5; ++step) {
+        pointAt(press.x + 20.0f * step, press.y);
+        frame();
+    }
+    EXPECT_EQ(reports, 0) << "reported before the drag ended";
+    game->onLeftUp(press.x + 100, press.y);
+    frame();
+    EXPECT_EQ(reports, 1);
+    EXPECT_NE(transformOf(crate)->position.x, start.x);
+    frame();
+    EXPECT_EQ(reports, 1);
+}

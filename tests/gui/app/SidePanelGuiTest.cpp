@@ -8,9 +8,12 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treebook.h>
+#include <wx/uiaction.h>
 
 #include "support/EditorRows.h"
 #include "support/ToolkitTestRun.h"
@@ -25,13 +28,18 @@
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "editor/FloatEditor.h"
+#include "editor/FloatText.h"
+#include "editor/StringEditor.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/GraphicsState.h"
+#include "input/Draggable.h"
 #include "input/InputManager.h"
 #include "input/InputState.h"
 #include "levels/IntroLevel.h"
 #include "physics/PhysicsManager.h"
 #include "scene/TransformC.h"
+#include "support/ViewPixels.h"
 
 namespace {
 
@@ -80,6 +88,51 @@ protected:
         for (wxWindow* c : panel->GetChildren())
             if (auto* b = dynamic_cast<wxTreebook*>(c)) return b;
         return nullptr;
+    }
+
+    // The editor in the row labelled label of the page titled title.
+    wxWindow* editorIn(const std::string& title, const std::string& label) const {
+        wxTreebook* book = pages();
+        if (!book) return nullptr;
+        for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+            if (book->GetPageText(i).ToStdString() != title) continue;
+            wxSizer* grid = book->GetPage(i)->GetSizer();
+            for (std::size_t row = 0; row + 1 < grid->GetItemCount(); row += 2) {
+                auto* text = dynamic_cast<wxStaticText*>(grid->GetItem(row)->GetWindow());
+                if (text && text->GetLabel().ToStdString() == label)
+                    return grid->GetItem(row + 1)->GetWindow();
+            }
+        }
+        return nullptr;
+    }
+    template <typename T> T* panelChild(const std::string& windowName, const std::string& label = "") const {
+        wxWindow* panel = frame->currentSidePanel();
+        if (!panel) return nullptr;
+        for (wxWindow* c : panel->GetChildren())
+            if (auto* w = dynamic_cast<T*>(c);
+                w && c->GetName() == windowName && (label.empty() || c->GetLabel().ToStdString() == label))
+                return w;
+        return nullptr;
+    }
+    // A click on the panel's button of that label, as the toolkit delivers it.
+    void click(const std::string& label) {
+        auto* button = panelChild<wxButton>("button", label);
+        ASSERT_TRUE(button) << label;
+        wxCommandEvent pressed(wxEVT_BUTTON, button->GetId());
+        pressed.SetEventObject(button);
+        button->ProcessWindowEvent(pressed);
+    }
+    // Typed text committed with Enter.
+    static void typeInto(wxTextCtrl* box, const std::string& text) {
+        box->SetFocus();
+        box->ChangeValue(text);
+        box->MarkDirty();
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        box->ProcessWindowEvent(enter);
+    }
+    Point where(const std::string& name) const {
+        return game->world().findEntity(name)->getComponent<TransformC>(ComponentTypes::transform)->position;
     }
 
     std::unique_ptr<Game> game;
@@ -153,6 +206,113 @@ TEST_F(SidePanel, TheDialogClosesOnAChoiceAndAddsThatComponent) {
     addComponentTo(crate->name);
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(crate->getComponent(ComponentTypes::editorCon));
+}
+
+TEST_F(SidePanel, ATypedXMovesTheEntityByTheNextFrameAndUndoPutsItBack) {
+    input.selectEntity(crate->name);
+    auto* x = dynamic_cast<FloatEditor*>(editorIn(ComponentTypes::transform, "PositionX"));
+    ASSERT_TRUE(x);
+    const Point before = where(crate->name);
+    typeInto(x, "3.5");
+    game->tick();
+    EXPECT_EQ(where(crate->name).x, 3.5f);
+    EXPECT_EQ(where(crate->name).y, before.y);
+    frame->undoCommand();
+    EXPECT_EQ(where(crate->name).x, before.x);
+    // The panel shows the restored entity, not the one that went.
+    ASSERT_TRUE(frame->currentSidePanel());
+    auto* shown = dynamic_cast<FloatEditor*>(editorIn(ComponentTypes::transform, "PositionX"));
+    ASSERT_TRUE(shown);
+    frame->view()->SetFocus();
+    EXPECT_TRUE(waitFor([&] { return shown->GetValue().ToStdString() == formatFloat(before.x); }))
+        << shown->GetValue().ToStdString();
+    frame->redoCommand();
+    EXPECT_EQ(where(crate->name).x, 3.5f);
+}
+
+TEST_F(SidePanel, RenameSleepAndWakeThroughThePanelAreStepsOfTheHistory) {
+    const std::string oldName = crate->name;
+    input.selectEntity(oldName);
+    auto* nameBox = panelChild<wxTextCtrl>("text");
+    ASSERT_TRUE(nameBox);
+    nameBox->ChangeValue("renamedCrate");
+    click("rename");
+    EXPECT_EQ(crate->name, "renamedCrate");
+    EXPECT_TRUE(game->world().findEntity("renamedCrate"));
+    EXPECT_FALSE(game->world().findEntity(oldName));
+
+    click("sleep");
+    for (const auto& [type, component] : crate->components)
+        EXPECT_TRUE(component->isSleeping()) << type;
+    ASSERT_TRUE(frame->currentSidePanel());
+    click("wake");
+    for (const auto& [type, component] : crate->components)
+        EXPECT_FALSE(component->isSleeping() && component->getSleepReason() == "level") << type;
+
+    frame->undoCommand(); // the wake
+    auto renamed = game->world().findEntity("renamedCrate");
+    ASSERT_TRUE(renamed);
+    for (const auto& [type, component] : renamed->components)
+        EXPECT_TRUE(component->isSleeping()) << type;
+    frame->undoCommand(); // the sleep
+    frame->undoCommand(); // the rename
+    EXPECT_TRUE(game->world().findEntity(oldName));
+    EXPECT_FALSE(game->world().findEntity("renamedCrate"));
+}
+
+TEST_F(SidePanel, AnExportNameOutsideConfigIsRefusedOnThePanel) {
+    input.selectEntity(crate->name);
+    auto* nameOfExport = panelChild<StringEditor>("");
+    ASSERT_TRUE(nameOfExport);
+    typeInto(nameOfExport, "../x");
+    EXPECT_EQ(exportName(), "../x");
+    const std::size_t steps = game->editHistory.stateCount();
+    click("save");
+    auto* status = panelChild<wxStaticText>("exportStatus");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->GetLabel().ToStdString().rfind("not saved", 0), 0u) << status->GetLabel().ToStdString();
+    EXPECT_FALSE(std::filesystem::exists("x.ntt"));
+    EXPECT_EQ(game->editHistory.stateCount(), steps) << "the export name is no change of the level";
+    exportName().clear();
+}
+
+// The drag through the game's input as the view hands it over, the undo through the X server's keys.
+TEST_F(SidePanel, CtrlZUndoesAWholeDrag) {
+    auto drag = crate->getComponent<Draggable>(ComponentTypes::drag);
+    ASSERT_TRUE(drag);
+    input.selectEntity(crate->name);
+    const Point before = where(crate->name);
+    ASSERT_TRUE(waitFor([&] { return globals().viewWidth == frame->view()->GetSize().x; }));
+    // The crate's pixel in the drawn view, which the panel has shrunk from 1280 x 800 at the same shape.
+    const Point over = pixelOver(before, where(WellKnown::camera));
+    const float px = over.x * static_cast<float>(globals().viewWidth) / 1280.0f;
+    const float py = over.y * static_cast<float>(globals().viewHeight) / 800.0f;
+    game->onMotion(px, py);
+    game->tick();
+    game->onMotion(px, py);
+    game->onLeftDown(px, py);
+    game->tick();
+    for (int step = 1; step <= 5; ++step) {
+        game->onMotion(px + 15.0f * step, py);
+        game->tick();
+    }
+    ASSERT_TRUE(drag->dragging);
+    game->onLeftUp(px + 75, py);
+    game->tick();
+    ASSERT_NE(where(crate->name).x, before.x) << "the drag moved nothing";
+    const std::size_t steps = game->editHistory.stateCount();
+    EXPECT_EQ(steps, 2u) << "the whole drag is one step";
+
+    ASSERT_TRUE(waitFor([&] { return frame->IsShownOnScreen(); }));
+    wxUIActionSimulator keys;
+    const wxPoint overView = frame->view()->GetScreenRect().GetPosition() + wxPoint(20, 20);
+    keys.MouseMove(overView);
+    frame->Raise();
+    frame->view()->SetFocus();
+    keys.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(waitFor([&] {
+        return game->world().findEntity(crate->name) && where(crate->name).x == before.x;
+    })) << "Ctrl+Z did not undo the drag";
 }
 
 } // namespace
