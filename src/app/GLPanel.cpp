@@ -7,7 +7,8 @@
 // tests without the toolkit's header.
 static_assert(Keys::backspace == WXK_BACK && Keys::enter == WXK_RETURN && Keys::escape == WXK_ESCAPE &&
               Keys::space == WXK_SPACE && Keys::shift == WXK_SHIFT && Keys::left == WXK_LEFT &&
-              Keys::right == WXK_RIGHT);
+              Keys::right == WXK_RIGHT && Keys::up == WXK_UP && Keys::down == WXK_DOWN &&
+              Keys::home == WXK_HOME);
 
 GLPanel::GLPanel(wxWindow* parent, Game& game_)
     : wxPanel(parent, wxID_ANY, wxPoint(0, 0), wxSize(1280, 800), wxBORDER_NONE), game(game_) {
@@ -18,6 +19,7 @@ GLPanel::GLPanel(wxWindow* parent, Game& game_)
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MIDDLE_DOWN,
                       wxEVT_MIDDLE_UP, wxEVT_MOTION, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK})
         Bind(type, &GLPanel::onMouse, this);
+    Bind(wxEVT_MOUSEWHEEL, &GLPanel::onWheel, this);
     Bind(wxEVT_SIZE, &GLPanel::onSize, this);
 }
 
@@ -55,6 +57,13 @@ void GLPanel::onMouse(wxMouseEvent& event) {
     } else if (type == wxEVT_MOTION) {
         game.onMotion(x, y);
     }
+}
+
+// A wheel reports rotation in multiples of its delta per notch; a fine-grained one reports fractions.
+// Only the vertical wheel moves the view.
+void GLPanel::onWheel(wxMouseEvent& event) {
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() == 0) return;
+    game.onWheel(static_cast<float>(event.GetWheelRotation()) / static_cast<float>(event.GetWheelDelta()));
 }
 
 void GLPanel::onSize(wxSizeEvent& event) {

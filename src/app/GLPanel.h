@@ -16,6 +16,7 @@ private:
     void onKeyDown(wxKeyEvent& event);
     void onKeyUp(wxKeyEvent& event);
     void onMouse(wxMouseEvent& event);
+    void onWheel(wxMouseEvent& event);
     void onSize(wxSizeEvent& event);
 
     Game& game;

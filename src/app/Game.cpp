@@ -314,6 +314,10 @@ void Game::onMotion(float x, float y) {
     thisTick.mouseDelta.y = thisTick.mousePos.y - thisTick.prevMousePos.y;
 }
 
+void Game::onWheel(float notches) {
+    thisTick.wheelNotches += notches;
+}
+
 // The toolkit may hand over a press or release without the motion that brought the pointer there; the
 // event's own position is then a move. At the same place it is none, so this frame's mouseDelta stays.
 void Game::onPointerAt(float x, float y) {

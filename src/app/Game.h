@@ -86,6 +86,8 @@ public:
     void onMiddleDown();
     void onMiddleUp();
     void onMotion(float x, float y);
+    // Wheel turns in notches, positive away from the user; the turns of one tick add up.
+    void onWheel(float notches);
     // A button event at (x, y): the pointer is there (a motion to it unless it is there already). The
     // left press and release do this themselves.
     void onPointerAt(float x, float y);

@@ -53,6 +53,7 @@ void TickData::clearTickInput() {
         triggered = false;
     leftReleased = leftPressed = rightPressed = middlePressed = false;
     stateChanged = false;
+    wheelNotches = 0.0f;
     mouseDelta = Point(0, 0, 0, 1);
 }
 

@@ -39,8 +39,11 @@ inline constexpr int escape = 27;
 inline constexpr int space = 32;
 inline constexpr int interact = 69; // E: doors, pick-ups and the elevator act on it
 inline constexpr int shift = 306;
+inline constexpr int home = 313;
 inline constexpr int left = 314;
+inline constexpr int up = 315;
 inline constexpr int right = 316;
+inline constexpr int down = 317;
 } // namespace Keys
 
 // What one frame tick hands to every system and component: the time since the previous tick, the state
@@ -57,6 +60,9 @@ struct TickData {
     bool leftPressed = false, rightPressed = false, middlePressed = false; // went down this tick
     bool leftDown = false, rightDown = false, middleDown = false;          // held
     bool leftReleased = false;                                             // went up this tick
+    // Turns of the mouse wheel this tick, in notches (fractions from fine-grained wheels); positive when
+    // turned away from the user.
+    float wheelNotches = 0.0f;
     // Pixels of the drawn view, origin top left (x and y only).
     Point leftPressPos, leftReleasePos, mousePos, mouseDelta, prevMousePos;
 

@@ -153,7 +153,58 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
     useProgram(graphicsState().geometryProgram);
     GLPainter painter;
     debug.drawAndClear(&painter);
+    if (auto overlay = editOverlay(inputs)) drawEditOverlay(*overlay);
     present();
+}
+
+namespace {
+constexpr float outlineBand[4] = {1.0f, 0.86f, 0.0f, 1.0f}; // yellow
+constexpr float outlineEdge[4] = {0.05f, 0.05f, 0.08f, 1.0f};
+
+// The ring between the rectangle grown by outer pixels and the one grown by inner pixels.
+void fillRing(const EditOverlay::PixelRect& r, int outer, int inner) {
+    const auto at = [](int v) { return static_cast<float>(v); };
+    const float l0 = at(r.left - outer), l1 = at(r.left - inner), r0 = at(r.right + inner),
+                r1 = at(r.right + outer), b0 = at(r.bottom - outer), b1 = at(r.bottom - inner),
+                t0 = at(r.top + inner), t1 = at(r.top + outer);
+    const float strips[4][4] = {{l0, b0, r1, b1}, {l0, t0, r1, t1}, {l0, b1, l1, t0}, {r0, b1, r1, t0}};
+    for (const auto& s : strips) {
+        glVertex2f(s[0], s[3]);
+        glVertex2f(s[0], s[1]);
+        glVertex2f(s[2], s[1]);
+        glVertex2f(s[2], s[3]);
+    }
+}
+} // namespace
+
+// Flat over the scene in window pixels: nothing of the world may cover the label or the frame.
+void GraphicsManager::drawEditOverlay(const EditOverlay& overlay) {
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadMatrixf(
+        Matrix4::ortho(0, static_cast<float>(screenWidth), 0, static_cast<float>(screenHeight), -1, 1)
+            .data());
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    if (overlay.outline) {
+        const int edge = EditOverlay::edgeWidth, band = EditOverlay::bandWidth;
+        useProgram(graphicsState().geometryProgram);
+        glBegin(GL_QUADS);
+        glColor4fv(outlineEdge);
+        fillRing(*overlay.outline, band + 2 * edge, 0);
+        glColor4fv(outlineBand);
+        fillRing(*overlay.outline, band + edge, edge);
+        glEnd();
+    }
+    glColor4f(1, 1, 1, 1);
+    if (!overlay.labelDraw.quads.empty()) drawGlyphs(overlay.labelDraw);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GraphicsManager::present() {

@@ -12,8 +12,9 @@ struct AssetEntry;
 // The renderer: the game window's OpenGL canvas and the manager of the visual components. It owns all
 // GL state (three shader programs, the unit quad, the texture table loaded from "Assets/Assets.txt")
 // and draws one frame per world step: the camera's view of the visible sprites back to front, then the
-// queued debug shapes. It takes "switchDebugDraw" and "toggleDebugDraw". Key and mouse events go on to
-// the parent window, where the game's input is captured.
+// queued debug shapes, then, while editing, the mode label and the selection's frame (EditOverlay). It
+// takes "switchDebugDraw" and "toggleDebugDraw". Key and mouse events go on to the parent window, where
+// the game's input is captured.
 //
 // GL is touched only once the canvas is on screen: set-up runs in the first frame; after a resize the
 // next frame adopts the canvas's new size as the drawing size (width x width * 0.625), viewport and
@@ -50,6 +51,7 @@ private:
     void loadAssets();
     void loadTexture(const AssetEntry& entry);
     void drawLoadingScreen();
+    void drawEditOverlay(const EditOverlay& overlay);
     void useProgram(unsigned program);
 
     void onSize(wxSizeEvent& event);

@@ -1,6 +1,8 @@
 #include "graphics/VisualManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/Entity.h"
 #include "core/Names.h"
@@ -14,6 +16,7 @@
 #include "graphics/TextC.h"
 #include "graphics/TextLayout.h"
 #include "graphics/ViewGeometry.h"
+#include "input/InputState.h"
 #include "scene/TransformC.h"
 
 VisualManager::VisualManager() : screenSize(std::make_unique<ScreenSize>()) {}
@@ -202,6 +205,71 @@ void VisualManager::drawText(TextC& text) {
         if (!draw.quads.empty()) drawGlyphs(draw);
         origin.y -= TextC::lineHeight * size.y;
     }
+}
+
+namespace {
+// The window pixels the sprite's drawn quads cover; nothing when no quad is drawn or a corner lies
+// behind the camera (its projection would fold over).
+std::optional<EditOverlay::PixelRect> spriteBounds(const VisualManager& renderer, const SpriteC& sprite,
+                                                   const Point& camera, const ViewGeometry& view) {
+    auto transform = sprite.transform.lock();
+    const Point position = transform ? transform->position : Point(0, 0, 0, 1);
+    const Point size =
+        transform ? Point(transform->sizeX, transform->sizeY, transform->sizeZ) : Point(1, 1, 1);
+    const Matrix4 cameraView = ViewGeometry::cameraView(camera);
+    const Matrix4 projection = view.projection();
+    float left = std::numeric_limits<float>::infinity(), bottom = left;
+    float right = -left, top = -left;
+    for (const Quad& quad : sprite.quads) {
+        const TextureData* shown = quad.primary();
+        const Texture* primary = shown ? renderer.findTexture(shown->name) : nullptr;
+        if (primary == nullptr) continue;
+        const Matrix4 model = cameraView * quadMatrix(position, size, sprite, quad, *primary);
+        for (const auto& [x, y] : {std::pair{-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}}) {
+            if ((model * Point(x, y, 0, 1)).z >= 0.0f) return std::nullopt;
+            const Point window = project(Point(x, y, 0, 1), model, projection, view.viewport());
+            left = std::min(left, window.x);
+            right = std::max(right, window.x);
+            bottom = std::min(bottom, window.y);
+            top = std::max(top, window.y);
+        }
+    }
+    if (!(left <= right && bottom <= top)) return std::nullopt;
+    return EditOverlay::PixelRect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
+                                  static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))};
+}
+} // namespace
+
+std::optional<EditOverlay> VisualManager::editOverlay(const TickData& inputs) const {
+    if (inputs.topStateKind != StateKind::edit) return std::nullopt;
+    EditOverlay overlay;
+    auto liveCamera = camera.lock();
+    auto selected = inputState().selectedEntity.lock();
+    auto sprite = selected ? selected->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
+    if (liveCamera && sprite && sprite->visible)
+        overlay.outline =
+            spriteBounds(*this, *sprite, liveCamera->position(), ViewGeometry{screenWidth, screenHeight});
+
+    const Texture* atlas = findTexture(TextC::fontTexture);
+    const GlyphTable* table = findGlyphs(TextC::fontTexture);
+    if (atlas == nullptr || table == nullptr || table->lineHeight <= 0.0f) return overlay;
+    const float pixelsPerAtlasPixel = EditOverlay::labelHeight / table->lineHeight;
+    // The pen's baseline sits one line's ascent below the top margin.
+    const Point origin(EditOverlay::labelMargin,
+                       static_cast<float>(screenHeight) - EditOverlay::labelMargin -
+                           table->baseline * pixelsPerAtlasPixel,
+                       0.0f);
+    const TextLine line = TextLine::layOut(EditOverlay::label, *table);
+    const int cells = atlas->rows * atlas->columns;
+    overlay.labelDraw.atlas = atlas;
+    for (const bool letters : {false, true})
+        for (const TextLine::Placed& placed : line.glyphs) {
+            const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
+            if (frame < 0 || frame >= cells) continue;
+            overlay.labelDraw.quads.push_back(TextLine::cellQuad(origin, Point(1, 1, 1), pixelsPerAtlasPixel,
+                                                                 *table, *atlas, placed.penX, frame));
+        }
+    return overlay;
 }
 
 void VisualManager::debugLine(const Point& from, const Point& to, const Point& colour) {

@@ -8,6 +8,7 @@
 #include "core/ComponentManager.h"
 #include "core/Point.h"
 #include "core/TickData.h"
+#include "graphics/EditOverlay.h"
 #include "graphics/GlyphDraw.h"
 #include "graphics/GlyphTable.h"
 #include "graphics/Matrix4.h"
@@ -51,6 +52,10 @@ public:
     // The walk of one frame (camera update, depth order, running and drawing the visible sprites and
     // every text). False, with nothing run or drawn, when there is no live camera.
     bool walkFrame(const TickData& inputs);
+
+    // While the editor is on top, the mode label and the frame round the selected entity's visible
+    // sprite, as the live camera sees it; nothing at all in any other state.
+    std::optional<EditOverlay> editOverlay(const TickData& inputs) const;
 
     // Debug shapes, queued only while debug drawing is on.
     void debugLine(const Point& from, const Point& to, const Point& colour);

@@ -2,6 +2,7 @@
 
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "core/TickData.h"
 #include "input/InputManager.h"
 #include "physics/PhysicsC.h"
 #include "scene/TransformC.h"
@@ -34,10 +35,12 @@ void EditState::enter() {
         system->readSnapshot(copy);
     }
     makeCameraGhost(*system);
+    editorCamera.begin(*system);
 }
 
 void EditState::update() {
     holdModes();
+    editorCamera.step(*system, tickData());
 }
 
 // The pause leaves the camera over the player, close up, as a level wants it; the editor's camera is
@@ -54,10 +57,12 @@ void EditState::uncovered() {
 }
 
 // The world as edited becomes the level's snapshot, which the level restores when it is uncovered. The
-// selection ends first, so the side panel is gone and the player has the whole window again.
+// selection ends first, so the side panel is gone and the player has the whole window again; the camera
+// goes back to where the level had it, so play resumes with the level's view and not the editor's.
 void EditState::exit() {
     if (auto* input = dynamic_cast<InputManager*>(system->findSystem(SystemNames::inputManager)))
         input->deselect();
+    editorCamera.restoreLevelView(*system);
     system->wakeType(modeChangeReason, ComponentTypes::physics);
     system->wakeType(modeChangeReason, ComponentTypes::button);
     makeCameraGhost(*system);
