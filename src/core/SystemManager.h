@@ -74,6 +74,8 @@ public:
     static constexpr const char* backupSuffix = ".bak";
     bool saveLevel(const std::string& path);
     bool loadLevel(const std::string& path);
+    // The file at path read as the level named levelName.
+    bool loadLevel(const std::string& path, const std::string& levelName);
     void writeLevel(OSO& out) const;
     bool readLevel(ISO& in, const std::string& levelName);
     void writeSnapshot(VirtualFile& file) const;

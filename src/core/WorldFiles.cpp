@@ -191,10 +191,14 @@ bool SystemManager::saveLevel(const std::string& path) {
 }
 
 bool SystemManager::loadLevel(const std::string& path) {
+    return loadLevel(path, path);
+}
+
+bool SystemManager::loadLevel(const std::string& path, const std::string& levelName) {
     if (path.empty()) return false;
     TextReader in(path);
     if (!in.isOpen()) return false;
-    return readLevel(in, path);
+    return readLevel(in, levelName);
 }
 
 void SystemManager::writeSnapshot(VirtualFile& file) const {
