@@ -197,7 +197,8 @@ void GameFrame::saveCommand() {
     game.saveCommand();
 }
 
-// A name typed without an extension gets the level files' one while that filter is chosen.
+// A name typed without an extension gets the level files' one while that filter is chosen. The overwrite
+// prompt did not see that name; a file it replaces is kept as the backup all the same.
 std::string GameFrame::chooseSavePath(const std::string& proposed) {
     const wxFileName file(wxString::FromUTF8(proposed));
     wxFileDialog dialog(this, "Save level", file.GetPath(), file.GetFullName(), levelFiles(),
