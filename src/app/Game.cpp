@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "app/LevelFolders.h"
 #include "components/PlayerC.h"
 #include "core/Dispatch.h"
 #include "core/Entity.h"
@@ -70,7 +73,7 @@ void Game::pushState(std::shared_ptr<SystemState> state) {
     state->system = system.get();
     SystemState* pushed = state.get();
     stateStack.push_back(std::move(state));
-    system->loadLevel(pushed->levelFile);
+    system->loadLevel(pushed->filePath(), pushed->levelFile);
     thisTick.topStateKind = pushed->kind;
     pushed->enter();
     thisTick.stateChanged = true;
@@ -104,30 +107,56 @@ std::unique_ptr<Level> Game::makeLevel(const std::string& fileName) const {
     return std::make_unique<Level>(fileName);
 }
 
+SystemState* Game::currentLevel() const {
+    for (auto it = stateStack.rbegin(); it != stateStack.rend(); ++it)
+        if ((*it)->kind == StateKind::level) return it->get();
+    return nullptr;
+}
+
 void Game::openLevel(const std::string& path) {
-    // The dialog gives a path of either platform's separators; levels are registered by file name.
-    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    if (mayLeaveEdits()) replaceLevel(path);
+}
+
+// Levels of the story are registered by file name, whichever folder (and separators) the path names: a
+// level maker's copy of one keeps its script. A file outside the data folder is read from its own path.
+void Game::replaceLevel(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of("\\/") + 1);
     const int previousKind = thisTick.topStateKind;
     while (!stateStack.empty() && stateStack.back()->kind != StateKind::level)
         popState();
     if (!stateStack.empty()) popState();
     auto level = makeLevel(name);
+    std::error_code error;
+    if (!LevelFolders::inDataFolder(path))
+        level->sourcePath = std::filesystem::absolute(path, error).string();
     Level* opened = level.get();
     pushState(std::move(level));
-    editHistory.end();
-    editHistory.forget();
+    dropEditHistory();
     if (previousKind == StateKind::edit) {
         pushState(std::make_unique<EditState>(opened));
         editHistory.begin(*system, opened->levelFile);
     }
 }
 
+void Game::dropEditHistory() {
+    editHistory.end();
+    editHistory.forget();
+}
+
+// Discarding on F2 opens the level again from its file rather than playing on with edits that are
+// saved nowhere: those would otherwise be asked about again, or lost, whenever the level is left.
 void Game::toggleEditing() {
     if (playerRides()) {
         // editing would snapshot the level and restore it afterwards, which holds no ride: it waits
     } else if (thisTick.topStateKind == StateKind::edit) {
+        if (!mayLeaveEdits()) return;
+        const bool discarded = unsavedEdits();
+        SystemState* level = currentLevel();
+        const std::string reopen =
+            level && level->filePath() == savedLevel ? savedPath : (level ? level->filePath() : "");
         popState();
-        editHistory.end();
+        dropEditHistory();
+        if (discarded && !reopen.empty()) replaceLevel(reopen);
     } else if (thisTick.topStateKind == StateKind::level) {
         SystemState* level = topState();
         pushState(std::make_unique<EditState>(level));
@@ -184,6 +213,91 @@ void Game::selectMade(const std::shared_ptr<Entity>& made) {
     editHistory.record();
 }
 
+std::string Game::proposedSavePath() const {
+    namespace fs = std::filesystem;
+    const SystemState* level = currentLevel();
+    if (level && !savedPath.empty() && level->filePath() == savedLevel) return savedPath;
+    if (level && !level->sourcePath.empty()) return level->sourcePath;
+    std::error_code error;
+    const fs::path user = LevelFolders::userFolder();
+    const fs::path name = level ? fs::path(level->levelFile).filename() : fs::path(LevelFolders::untitled);
+    return (user.empty() ? fs::absolute(name, error) : user / name).string();
+}
+
+// Leaving and entering the editor again ends the selection and may move the camera; both are put back.
+bool Game::saveLevel(const std::string& path) {
+    const bool editing = thisTick.topStateKind == StateKind::edit;
+    auto* input = dynamic_cast<InputManager*>(system->findSystem(SystemNames::inputManager));
+    std::string selected;
+    if (auto entity = inputState().selectedEntity.lock(); entity && input) selected = entity->name;
+    std::optional<Point> view;
+    if (auto camera = system->findEntity(WellKnown::camera))
+        if (auto transform = camera->getComponent<TransformC>(ComponentTypes::transform))
+            view = transform->position;
+
+    if (editing) popState();
+    const bool saved = system->saveLevel(path);
+    if (editing && thisTick.topStateKind == StateKind::level) {
+        pushState(std::make_unique<EditState>(topState()));
+        if (auto camera = system->findEntity(WellKnown::camera))
+            if (auto transform = camera->getComponent<TransformC>(ComponentTypes::transform);
+                transform && view)
+                transform->setPosition(*view);
+        if (input && !selected.empty()) input->selectEntity(selected);
+    }
+    if (!saved) return false;
+    editHistory.markSaved();
+    if (const SystemState* level = currentLevel()) {
+        savedLevel = level->filePath();
+        savedPath = path;
+    }
+    return true;
+}
+
+bool Game::saveCommand() {
+    const std::string proposed = proposedSavePath();
+    const std::filesystem::path user = LevelFolders::userFolder();
+    if (!user.empty() && std::filesystem::path(proposed).parent_path() == user) LevelFolders::ensure(user);
+    const std::string path = chooseSavePath ? chooseSavePath(proposed) : proposed;
+    if (path.empty()) return false;
+    const bool saved = saveLevel(path);
+    if (!saved && onSaveFailed) onSaveFailed(path);
+    return saved;
+}
+
+std::string Game::openFolder() const {
+    const std::filesystem::path user = LevelFolders::userFolder();
+    std::error_code error;
+    if (!user.empty() && LevelFolders::holdsLevels(user)) return user.string();
+    return std::filesystem::current_path(error).string();
+}
+
+std::string Game::windowTitle() const {
+    static constexpr const char* title = "Ombrisle";
+    if (!unsavedEdits()) return title;
+    return std::string(title) + " - " + std::filesystem::path(proposedSavePath()).filename().string() + " *";
+}
+
+// A menu over the editor (the pause) is closed first: the question is then about the level shown, and
+// Save writes the level's entities as edited rather than the menu's.
+bool Game::mayLeaveEdits() {
+    if (!unsavedEdits()) return true;
+    const bool editorBelow = std::any_of(stateStack.begin(), stateStack.end(),
+                                         [](const auto& state) { return state->kind == StateKind::edit; });
+    while (editorBelow && thisTick.topStateKind != StateKind::edit)
+        popState();
+    const std::string name = std::filesystem::path(proposedSavePath()).filename().string();
+    switch (askUnsaved ? askUnsaved(name) : UnsavedChoice::discard) {
+    case UnsavedChoice::save:
+        return saveCommand();
+    case UnsavedChoice::discard:
+        return true;
+    case UnsavedChoice::cancel:
+        break;
+    }
+    return false;
+}
+
 void Game::tick() {
     updateStates();
     thisTick.frameSeconds = tickClock.restart();
@@ -215,6 +329,8 @@ void Game::carryOut(Dispatch& command) {
         popState();
         if (thisTick.topStateKind == StateKind::pause) popState();
     } else if (function == Commands::returnToMain) {
+        if (!mayLeaveEdits()) return;
+        dropEditHistory();
         while (!stateStack.empty() && stateStack.back()->levelFile != LevelFiles::mainMenu)
             popState();
         // A level opened in place of the main menu (Open from the menu itself) leaves none to return to:
@@ -249,6 +365,7 @@ void Game::carryOut(Dispatch& command) {
 }
 
 void Game::exitCommand() {
+    if (!mayLeaveEdits()) return;
     running = false;
     if (onQuit) onQuit();
 }

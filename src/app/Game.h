@@ -40,12 +40,18 @@ public:
     std::size_t stateCount() const { return stateStack.size(); }
     SystemState* stateAt(std::size_t index) const { return stateStack[index].get(); }
 
-    // Opens a level file as the playable level, replacing the level on the stack (and what is above it).
+    // Opens a level file as the playable level, replacing the level on the stack (and what is above it),
+    // once unsaved edits may go (mayLeaveEdits). A level of the story is known by its file name in any
+    // folder and keeps its script; a file outside the data folder is read from its own path.
     void openLevel(const std::string& path);
     std::unique_ptr<Level> makeLevel(const std::string& fileName) const;
+    // The playable level on the stack (the one edited while the editor is on top), or null.
+    SystemState* currentLevel() const;
 
     // F2: starts editing the level on top, or stops editing when the editor is on top; nothing while the
-    // player rides the lift.
+    // player rides the lift. Stopping with unsaved edits asks first (mayLeaveEdits); when they are
+    // discarded the level is opened again from the file it was last saved to or read from, so what is
+    // played is what is on disk and nothing unsaved is left behind.
     void toggleEditing();
 
     // The editor's commands. They act only while the editor is on top of the stack and change nothing
@@ -60,6 +66,29 @@ public:
     bool redoEdit();
     std::shared_ptr<Entity> newEntity(const std::string& templateName);
     std::shared_ptr<Entity> duplicateSelected();
+    // Saving. The file proposed for the current level: the one it was last saved to, its own file when
+    // that lies outside the data folder, or else a file of the same name in the user's level folder (the
+    // data folder may be read-only). With no level played, an untitled file there.
+    std::string proposedSavePath() const;
+    // Writes the world to path, the editor left meanwhile so the level's entities are saved as edited
+    // (the edit history, the selection and the camera stay). On success the edits count as saved and
+    // path is what is proposed for this level from then on.
+    bool saveLevel(const std::string& path);
+    // Ctrl+S: the file chosen from the proposal (chooseSavePath) is saved; a failure is reported through
+    // onSaveFailed. True when the level was saved.
+    bool saveCommand();
+    // Where Open starts: the user's level folder when it holds levels, or else the data folder.
+    std::string openFolder() const;
+    // Whether the edit session holds changes not yet saved.
+    bool unsavedEdits() const { return editHistory.unsaved(); }
+    // "Ombrisle", or "Ombrisle - <file name> *" while there are unsaved edits.
+    std::string windowTitle() const;
+
+    // Before unsaved edits would go: asks (askUnsaved) and carries out the answer. Save saves (through
+    // saveCommand) and goes on only if that worked; Discard goes on; Cancel stays. True to go on; true at
+    // once when nothing is unsaved.
+    bool mayLeaveEdits();
+    enum class UnsavedChoice { save, discard, cancel };
 
     // The window commands of the menu buttons. They change the game's own values (running, the
     // process-wide fullScreen flag) and leave the window itself to the hooks below, so they run headless.
@@ -116,13 +145,27 @@ public:
     std::function<void(int width, int height)> onWindowSize;
     // Show the frame full screen on its display (all full-screen styles).
     std::function<void()> onFullScreen;
+    // Asked what to do with the unsaved edits of the level file named; without it they are discarded.
+    std::function<UnsavedChoice(const std::string& fileName)> askUnsaved;
+    // The file to save to, starting from the proposal; empty when the level maker cancels. Without it
+    // the proposal is taken.
+    std::function<std::string(const std::string& proposed)> chooseSavePath;
+    // Tells the player that path could not be written.
+    std::function<void(const std::string& path)> onSaveFailed;
 
 private:
     void carryOut(Dispatch& command);
     void selectMade(const std::shared_ptr<Entity>& made);
+    // openLevel without the question.
+    void replaceLevel(const std::string& path);
+    // Ends the edit session for good: its unsaved changes are no longer asked about.
+    void dropEditHistory();
     // Whether "thePlayer" is in an elevator car between the start and the end of a ride.
     bool playerRides() const;
 
     std::unique_ptr<SystemManager> system;
+    // The file of the level last saved (its state's filePath), and the path it was saved to.
+    std::string savedLevel;
+    std::string savedPath;
     std::vector<std::shared_ptr<SystemState>> stateStack;
 };

@@ -66,7 +66,13 @@ bool GameApp::OnInit() {
     };
     loop = std::make_unique<TickLoop>(*game);
     installTestHooks();
+    // Closing the window asks about unsaved edits unless the game's Exit command asked already (it
+    // closes the frame with force).
     frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto() && !game->mayLeaveEdits()) {
+            event.Veto();
+            return;
+        }
         loop->stop();
         game->running = false;
         frame = nullptr;

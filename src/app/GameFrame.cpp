@@ -2,12 +2,14 @@
 
 #include <wx/accel.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 #include "app/AddComponentDialog.h"
 #include "app/EntityEditor.h"
 #include "app/GLPanel.h"
 #include "app/Game.h"
+#include "app/LevelFolders.h"
 #include "app/ServerFrame.h"
 #include "app/ViewLayout.h"
 #include "core/Dispatch.h"
@@ -17,7 +19,6 @@
 #include "editor/IntEditorBox.h"
 #include "editor/StringEditor.h"
 #include "graphics/GraphicsManager.h"
-#include "states/EditState.h"
 
 GameFrame::GameFrame(Game& game_, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, "Ombrisle", wxDefaultPosition, size), game(game_) {
@@ -46,6 +47,13 @@ GameFrame::GameFrame(Game& game_, const wxSize& size)
 
     game.onWindowSize = [this](int width, int height) { showWindowed(width, height); };
     game.onFullScreen = [this] { showFullScreen(); };
+    game.askUnsaved = [this](const std::string& fileName) { return askUnsaved(fileName); };
+    game.chooseSavePath = [this](const std::string& proposed) { return chooseSavePath(proposed); };
+    game.onSaveFailed = [this](const std::string& path) {
+        wxMessageBox("The level could not be saved to " + wxString::FromUTF8(path) +
+                         ".\nThe file and its backup are as they were.",
+                     "Save level", wxOK | wxICON_ERROR, this);
+    };
     connectSidePanel(*this);
 }
 
@@ -53,6 +61,9 @@ GameFrame::~GameFrame() {
     disconnectSidePanel();
     game.onWindowSize = nullptr;
     game.onFullScreen = nullptr;
+    game.askUnsaved = nullptr;
+    game.chooseSavePath = nullptr;
+    game.onSaveFailed = nullptr;
 }
 
 void GameFrame::showWindowed(int width, int height) {
@@ -72,6 +83,8 @@ void GameFrame::showFullScreen() {
 
 void GameFrame::onIdle(wxIdleEvent& event) {
     holdWindowedSize();
+    const wxString title = wxString::FromUTF8(game.windowTitle());
+    if (GetTitle() != title) SetTitle(title);
     event.Skip();
 }
 
@@ -188,24 +201,49 @@ void GameFrame::onCommand(wxCommandEvent& event) {
     }
 }
 
+namespace {
+wxString levelFiles() {
+    return wxString::Format("Level files (%s)|%s|All files (*)|*", LevelFolders::wildcard,
+                            LevelFolders::wildcard);
+}
+} // namespace
+
 void GameFrame::openCommand() {
-    wxFileDialog dialog(this, "Select a file", wxGetCwd(), "", "*.*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK) game.openLevel(dialog.GetPath().ToStdString());
+    wxFileDialog dialog(this, "Open level", wxString::FromUTF8(game.openFolder()), "", levelFiles(),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK) game.openLevel(dialog.GetPath().utf8_string());
 }
 
-// The editor is left while the file is written, so the level's own entities are in the world as
-// edited; afterwards editing resumes.
 void GameFrame::saveCommand() {
-    const bool wasEditing = game.thisTick.topStateKind == StateKind::edit;
-    if (wasEditing) game.popState();
-    wxFileDialog dialog(this, "Select a file", wxGetCwd(), "", "*.*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() == wxID_OK) {
-        if (!game.world().saveLevel(dialog.GetPath().ToStdString()))
-            wxMessageBox("The level could not be written to " + dialog.GetPath(), "Ombrisle",
-                         wxOK | wxICON_ERROR, this);
+    game.saveCommand();
+}
+
+// A name typed without an extension gets the level files' one while that filter is chosen. The overwrite
+// prompt did not see that name; a file it replaces is kept as the backup all the same.
+std::string GameFrame::chooseSavePath(const std::string& proposed) {
+    const wxFileName file(wxString::FromUTF8(proposed));
+    wxFileDialog dialog(this, "Save level", file.GetPath(), file.GetFullName(), levelFiles(),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return "";
+    wxFileName chosen(dialog.GetPath());
+    if (!chosen.HasExt() && dialog.GetFilterIndex() == 0)
+        chosen.SetExt(wxString(LevelFolders::extension).Mid(1));
+    return chosen.GetFullPath().utf8_string();
+}
+
+Game::UnsavedChoice GameFrame::askUnsaved(const std::string& fileName) {
+    wxMessageDialog dialog(this, "Save the changes to " + wxString::FromUTF8(fileName) + "?",
+                           "Unsaved changes", wxYES_NO | wxCANCEL | wxICON_WARNING);
+    dialog.SetExtendedMessage("Unsaved changes are lost if you discard them.");
+    dialog.SetYesNoCancelLabels("Save", "Discard", "Cancel");
+    switch (dialog.ShowModal()) {
+    case wxID_YES:
+        return Game::UnsavedChoice::save;
+    case wxID_NO:
+        return Game::UnsavedChoice::discard;
+    default:
+        return Game::UnsavedChoice::cancel;
     }
-    if (wasEditing && game.thisTick.topStateKind == StateKind::level)
-        game.pushState(std::make_unique<EditState>(game.topState()));
 }
 
 // The keys reach the frame while a box of the panel has the focus, before the box has committed.

@@ -1,19 +1,23 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-class Game;
+#include "app/Game.h"
+
 class GLPanel;
 
 // The top-level window "Ombrisle": a black area holding the view, kept at 16:10 and centred, and a slot
 // for the editor's side panel. Owns the keyboard shortcuts: Ctrl+O opens a level, Ctrl+S saves the
 // world, F2 toggles the editor, F3 toggles the debug shapes, and while editing Ctrl+Z undoes, Ctrl+Y and
-// Ctrl+Shift+Z redo, Ctrl+N makes a new entity from a template, Ctrl+D duplicates the selection. Carries out
-// the game's window commands (Game::onWindowSize and Game::onFullScreen, installed for the frame's lifetime)
-// and the standard Exit identifier.
+// Ctrl+Shift+Z redo, Ctrl+N makes a new entity from a template, Ctrl+D duplicates the selection. Carries
+// out the game's window commands (Game::onWindowSize and Game::onFullScreen), asks the game's questions
+// about saving (Game::askUnsaved, Game::chooseSavePath, Game::onSaveFailed), all installed for the
+// frame's lifetime, and the standard Exit identifier. Its title is the game's (Game::windowTitle),
+// brought up to date when idle.
 class GameFrame : public wxFrame {
 public:
     GameFrame(Game& game, const wxSize& size);
@@ -65,6 +69,8 @@ private:
     void onIdle(wxIdleEvent& event);
     void holdWindowedSize();
     void commitPendingEdit();
+    std::string chooseSavePath(const std::string& proposed);
+    Game::UnsavedChoice askUnsaved(const std::string& fileName);
 
     Game& game;
     wxPanel* viewArea;

@@ -71,9 +71,13 @@ public:
 
     // World files. Loading stops at the first value that cannot be read; the entities read completely so
     // far stay, and an existing entity whose record fails is left as it was before the load. Saving
-    // writes a complete file or leaves the old one in place, and says which.
+    // writes a complete file or leaves the old one in place, and says which; a file it replaces becomes
+    // "<path>.bak" (one generation: the older backup goes), and a failed save leaves both as they were.
+    static constexpr const char* backupSuffix = ".bak";
     bool saveLevel(const std::string& path);
     bool loadLevel(const std::string& path);
+    // The file at path read as the level named levelName.
+    bool loadLevel(const std::string& path, const std::string& levelName);
     void writeLevel(OSO& out) const;
     bool readLevel(ISO& in, const std::string& levelName);
     void writeSnapshot(VirtualFile& file) const;

@@ -150,9 +150,20 @@ bool SystemManager::readLevel(ISO& in, const std::string& levelName) {
 }
 
 // Written beside the target and renamed over it, so a failed save never destroys the file it replaces.
+// The file replaced is copied to a partial backup first, which is renamed over the old backup only once
+// the new file is complete; the last rename, within the same folder over a file already checked to be a
+// plain one, is the only step left after the backup is replaced.
 bool SystemManager::saveLevel(const std::string& path) {
+    namespace fs = std::filesystem;
     if (path.empty()) return false;
     const std::string partial = path + ".part";
+    const std::string backup = path + backupSuffix;
+    const std::string partialBackup = backup + ".part";
+    std::error_code error;
+    const fs::file_status target = fs::symlink_status(path, error);
+    const bool replaces = fs::exists(target);
+    if (replaces && !fs::is_regular_file(target)) return false; // a folder or a link in the way
+
     bool written = false;
     {
         TextWriter out(partial);
@@ -161,20 +172,33 @@ bool SystemManager::saveLevel(const std::string& path) {
             written = out.finish();
         }
     }
-    std::error_code error;
-    if (written) std::filesystem::rename(partial, path, error);
-    if (!written || error) {
-        std::filesystem::remove(partial, error);
+    // Only the partial files go; whatever else stands under their names (a folder) is not ours.
+    const auto fail = [&] {
+        for (const std::string& left : {partial, partialBackup})
+            if (fs::is_regular_file(fs::symlink_status(left, error))) fs::remove(left, error);
         return false;
+    };
+    if (!written) return fail();
+    if (replaces) {
+        fs::copy_file(path, partialBackup, fs::copy_options::overwrite_existing, error);
+        if (error) return fail();
+        fs::rename(partialBackup, backup, error);
+        if (error) return fail();
     }
+    fs::rename(partial, path, error);
+    if (error) return fail();
     return true;
 }
 
 bool SystemManager::loadLevel(const std::string& path) {
+    return loadLevel(path, path);
+}
+
+bool SystemManager::loadLevel(const std::string& path, const std::string& levelName) {
     if (path.empty()) return false;
     TextReader in(path);
     if (!in.isOpen()) return false;
-    return readLevel(in, path);
+    return readLevel(in, levelName);
 }
 
 void SystemManager::writeSnapshot(VirtualFile& file) const {

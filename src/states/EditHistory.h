@@ -36,8 +36,9 @@ public:
     bool canUndo() const { return active() && current > 0; }
     bool canRedo() const { return active() && current + 1 < states.size(); }
 
-    // True while the world differs from what was last saved by the changes recorded since.
-    bool unsaved() const { return unsavedEnded || !savedAt || *savedAt != current; }
+    // True while the world differs from what was last saved by the changes recorded since, or an ended
+    // session left such changes; false with no session and nothing left.
+    bool unsaved() const { return unsavedEnded || (active() && (!savedAt || *savedAt != current)); }
     void markSaved();
     // Forgets unsaved changes of an ended session (they were discarded or the level was left).
     void forget() { unsavedEnded = false; }

@@ -24,6 +24,10 @@ public:
     bool finished = false;
     SystemManager* system = nullptr;
     std::string levelFile;
+    // The file levelFile is read from when it is not the data folder's one: a level maker's own file,
+    // anywhere. Its entities still carry levelFile as their level name.
+    std::string sourcePath;
+    const std::string& filePath() const { return sourcePath.empty() ? levelFile : sourcePath; }
     VirtualFile snapshot;
     const int kind;
 };

@@ -2,7 +2,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -350,6 +352,60 @@ TEST_F(TestWorld, AFailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(world.saveLevel("room.lvl"));
     EXPECT_EQ(readFile("room.lvl"), doorLevel);
     EXPECT_FALSE(world.saveLevel("no/such/dir/room.lvl"));
+}
+
+TEST_F(TestWorld, OverwritingKeepsTheReplacedFileAsTheOnlyBackup) {
+    world.createEntity("probeE", "door", "room.lvl");
+    ASSERT_TRUE(world.saveLevel("room.lvl"));
+    EXPECT_FALSE(std::filesystem::exists("room.lvl.bak")) << "a new file replaces nothing";
+    const std::string first = readFile("room.lvl");
+
+    world.createEntity("probeE", "window", "room.lvl");
+    ASSERT_TRUE(world.saveLevel("room.lvl"));
+    EXPECT_EQ(readFile("room.lvl.bak"), first);
+    const std::string second = readFile("room.lvl");
+    EXPECT_NE(second, first);
+
+    world.createEntity("probeE", "chair", "room.lvl");
+    ASSERT_TRUE(world.saveLevel("room.lvl"));
+    EXPECT_EQ(readFile("room.lvl.bak"), second) << "one generation: the older backup is gone";
+    EXPECT_FALSE(std::filesystem::exists("room.lvl.part"));
+    EXPECT_FALSE(std::filesystem::exists("room.lvl.bak.part"));
+}
+
+// Each step of a save that can fail, made to fail by a folder standing where a file must go.
+TEST_F(TestWorld, AFailedSaveLeavesTheFileAndItsBackupAsTheyWere) {
+    const std::string oldBackup = "older\n";
+    const std::vector<std::string> obstacles = {"room.lvl.part", "room.lvl.bak.part", "room.lvl.bak"};
+    for (const std::string& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle);
+        for (const char* left : {"room.lvl", "room.lvl.bak", "room.lvl.part", "room.lvl.bak.part"})
+            std::filesystem::remove_all(left);
+        writeFile("room.lvl", doorLevel);
+        if (obstacle != "room.lvl.bak") writeFile("room.lvl.bak", oldBackup);
+        std::filesystem::create_directories(obstacle + "/inside");
+        world.createEntity("probeE", "other", "x.lvl");
+
+        EXPECT_FALSE(world.saveLevel("room.lvl"));
+        EXPECT_EQ(readFile("room.lvl"), doorLevel);
+        if (obstacle != "room.lvl.bak") {
+            EXPECT_EQ(readFile("room.lvl.bak"), oldBackup);
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(obstacle + "/inside")) << "what was in the way stays";
+        for (const char* partial : {"room.lvl.part", "room.lvl.bak.part"})
+            if (partial != obstacle) {
+                EXPECT_FALSE(std::filesystem::exists(partial)) << partial;
+            }
+    }
+}
+
+TEST_F(TestWorld, AFolderInPlaceOfTheFileIsNotSavedOver) {
+    std::filesystem::create_directories("room.lvl/inside");
+    world.createEntity("probeE", "door", "room.lvl");
+    EXPECT_FALSE(world.saveLevel("room.lvl"));
+    EXPECT_TRUE(std::filesystem::is_directory("room.lvl/inside"));
+    EXPECT_FALSE(std::filesystem::exists("room.lvl.part"));
+    EXPECT_FALSE(std::filesystem::exists("room.lvl.bak"));
 }
 
 TEST_F(TestWorld, ReloadRebuildsALevelFromItsFile) {

@@ -190,8 +190,9 @@ int run(const std::string& command) {
 }
 } // namespace
 
+// The title carries the edited level's name and a mark while it has unsaved changes.
 unsigned long GameDriver::window() const {
-    return findWindow("Ombrisle");
+    return findWindow("Ombrisle( - .*)?");
 }
 
 unsigned long GameDriver::findWindow(const std::string& title) {
@@ -223,7 +224,7 @@ void GameDriver::type(const std::string& text) const {
     run("xdotool type --delay 30 -- " + quoted + "'");
 }
 namespace {
-constexpr const char* fileDialogTitle = "Select a file";
+constexpr const char* fileDialogTitle = "Open level";
 
 // The dialog is drawn once much of the middle of the screen is its light background.
 bool dialogDrawn(const Screenshot& s) {

@@ -170,7 +170,8 @@ TEST_F(EditHistoryTest, ACommitThatChangesNothingIsNoStepAndNothingHappensOutsid
     EXPECT_EQ(game->editHistory.stateCount(), 1u);
     EXPECT_FALSE(game->undoEdit());
     typeX(editable, 9.0f);
-    game->toggleEditing(); // play
+    game->editHistory.markSaved(); // leaving with nothing unsaved asks nothing and keeps the level as edited
+    game->toggleEditing();         // play
     ASSERT_FALSE(game->editing());
     EXPECT_FALSE(game->undoEdit());
     EXPECT_FALSE(game->newEntity("editorE"));
@@ -233,8 +234,10 @@ TEST_F(EditHistoryTest, UnsavedUntilTheSavedStateIsBackAndAfterTheSavedStateIsDr
     ASSERT_TRUE(game->undoEdit());
     EXPECT_TRUE(game->editHistory.unsaved());
 
-    game->toggleEditing(); // unsaved changes are remembered across a play
+    // Leaving asks first; kept in the editor, the changes are still unsaved.
+    game->askUnsaved = [](const std::string&) { return Game::UnsavedChoice::cancel; };
     game->toggleEditing();
+    EXPECT_TRUE(game->editing());
     EXPECT_TRUE(game->editHistory.unsaved());
 }
 
