@@ -20,6 +20,7 @@ AddComponentDialog::AddComponentDialog(const std::vector<std::string>& choices_,
     SetSizerAndFit(column);
     comboBox->Bind(wxEVT_COMBOBOX, &AddComponentDialog::onChoice, this);
     comboBox->Bind(wxEVT_TEXT, &AddComponentDialog::onText, this);
+    comboBox->SetFocus(); // the name can be typed as soon as the dialog shows
 }
 
 std::string AddComponentDialog::chosen() const {

@@ -195,6 +195,10 @@ unsigned long GameDriver::window() const {
     return findWindow("Ombrisle( - .*)?");
 }
 
+void GameDriver::focusWindow(unsigned long id) {
+    run("xdotool windowfocus --sync " + std::to_string(id));
+}
+
 unsigned long GameDriver::findWindow(const std::string& title) {
     const std::string command =
         "xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1";

@@ -73,6 +73,8 @@ public:
     // A mapped window whose title matches the pattern exactly (a dialog's, say), or 0.
     static unsigned long findWindow(const std::string& title);
     bool resizeWindow(int width, int height) const;
+    // Gives a window (a dialog's, say) the keyboard: without a window manager nothing else does.
+    static void focusWindow(unsigned long id);
 
     // Keeps a screenshot of a failing check beside the test's output.
     void keep(const Screenshot& shot, const std::string& name) const;
