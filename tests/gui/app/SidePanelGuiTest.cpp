@@ -241,13 +241,17 @@ TEST_F(SidePanel, RenameSleepAndWakeThroughThePanelAreStepsOfTheHistory) {
     EXPECT_TRUE(game->world().findEntity("renamedCrate"));
     EXPECT_FALSE(game->world().findEntity(oldName));
 
+    // One component sleeps for a reason of its own before: the panel's wake leaves it asleep.
+    auto& [ownType, ownSleeper] = *crate->components.begin();
+    ownSleeper->sleep("ownReason");
     click("sleep");
     for (const auto& [type, component] : crate->components)
         EXPECT_TRUE(component->isSleeping()) << type;
     ASSERT_TRUE(frame->currentSidePanel());
     click("wake");
     for (const auto& [type, component] : crate->components)
-        EXPECT_FALSE(component->isSleeping() && component->getSleepReason() == "level") << type;
+        EXPECT_EQ(component->isSleeping(), type == ownType) << type;
+    EXPECT_EQ(ownSleeper->getSleepReason(), "ownReason");
 
     frame->undoCommand(); // the wake
     auto renamed = game->world().findEntity("renamedCrate");
