@@ -38,6 +38,8 @@ public:
 
     bool start();
     bool running();
+    // The game's process (the launcher execs it), for what /proc tells of it; -1 before start.
+    pid_t processId() const { return pid; }
     // Waits for the process to end; the exit status, or nothing if it did not end in time.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
     void kill();
