@@ -130,7 +130,9 @@ void GraphicsManager::update() {
 }
 
 // A skipped frame (no camera, a pending GL error) is not swapped, but its debug shapes are dropped all
-// the same so that they never pile up.
+// the same so that they never pile up. An unchanged frame is skipped the same way: the walk runs (it is
+// part of the world step) and its draws are recorded, but GL sees them only when they differ from what
+// is on screen.
 void GraphicsManager::drawFrame(const TickData& inputs) {
     DebugQueue& debug = debugQueue();
     if (!makeCurrent()) {
@@ -142,19 +144,46 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
     } else if (resized) {
         fitViewport();
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    bool pendingError = false;
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i)
-        pendingError = true;
-    if (pendingError || !walkFrame(inputs)) {
+    frameDraws.clear();
+    frameRecord.clear();
+    if (takePendingError() || !walkFrame(inputs)) {
         debug.clear();
         return;
     }
+    frameRecord.shapes(debug);
+    const auto overlay = editOverlay(inputs);
+    if (overlay) frameRecord.overlay(*overlay);
+    if (!redrawNeeded && frameRecord == shown) {
+        debug.clear();
+        return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawRecorded();
     useProgram(graphicsState().geometryProgram);
     GLPainter painter;
     debug.drawAndClear(&painter);
-    if (auto overlay = editOverlay(inputs)) drawEditOverlay(*overlay);
+    if (overlay) drawEditOverlay(*overlay);
     present();
+    std::swap(shown, frameRecord);
+    redrawNeeded = false;
+}
+
+// Errors left by earlier GL work are consumed; the frame they are found in is not drawn.
+bool GraphicsManager::takePendingError() {
+    bool pendingError = false;
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i)
+        pendingError = true;
+    return pendingError;
+}
+
+void GraphicsManager::drawRecorded() {
+    glCameraView(frameView);
+    for (const auto& draw : frameDraws) {
+        if (const auto* quad = std::get_if<QuadDraw>(&draw))
+            glQuad(*quad);
+        else
+            glGlyphs(std::get<GlyphDraw>(draw));
+    }
 }
 
 namespace {
@@ -199,7 +228,7 @@ void GraphicsManager::drawEditOverlay(const EditOverlay& overlay) {
         glEnd();
     }
     glColor4f(1, 1, 1, 1);
-    if (!overlay.labelDraw.quads.empty()) drawGlyphs(overlay.labelDraw);
+    if (!overlay.labelDraw.quads.empty()) glGlyphs(overlay.labelDraw);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
@@ -218,12 +247,27 @@ void GraphicsManager::useProgram(unsigned program) {
 }
 
 void GraphicsManager::beginQuads(const Matrix4& cameraView) {
+    frameView = cameraView;
+    frameRecord.view(screenWidth, screenHeight, cameraView);
+}
+
+void GraphicsManager::drawQuad(const QuadDraw& draw) {
+    frameRecord.quad(draw);
+    frameDraws.emplace_back(draw);
+}
+
+void GraphicsManager::drawGlyphs(const GlyphDraw& draw) {
+    frameRecord.glyphs(draw);
+    frameDraws.emplace_back(draw);
+}
+
+void GraphicsManager::glCameraView(const Matrix4& cameraView) {
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(cameraView.data());
     glColor4f(1, 1, 1, 1);
 }
 
-void GraphicsManager::drawQuad(const QuadDraw& draw) {
+void GraphicsManager::glQuad(const QuadDraw& draw) {
     const GraphicsState& state = graphicsState();
     useProgram(draw.program == SpriteProgram::telescope ? state.telescopeProgram : state.spriteProgram);
     glMatrixMode(GL_MODELVIEW);
@@ -263,9 +307,9 @@ void GraphicsManager::drawQuad(const QuadDraw& draw) {
     glPopMatrix();
 }
 
-// The quads come as client arrays in world units under the camera view, which beginQuads loaded and
-// every drawQuad restores.
-void GraphicsManager::drawGlyphs(const GlyphDraw& draw) {
+// The quads come as client arrays in world units under the camera view, which glCameraView loaded and
+// every glQuad restores.
+void GraphicsManager::glGlyphs(const GlyphDraw& draw) {
     const Texture& atlas = *draw.atlas;
     glyphPositions.clear();
     glyphCoords.clear();
@@ -336,6 +380,7 @@ void GraphicsManager::setUpGL() {
 // quad buffer and the textures belong to the context, which a resize keeps, so they stay as they are.
 void GraphicsManager::fitViewport() {
     resized = false;
+    redrawNeeded = true;
     screenWidth = screenSize->width;
     screenHeight = static_cast<int>(screenWidth * 0.625);
     screenSize->height = screenHeight;
@@ -408,8 +453,10 @@ void GraphicsManager::loadTexture(const AssetEntry& entry) {
     drawLoadingScreen();
 }
 
+// The loading screen replaces whatever frame was on screen.
 void GraphicsManager::drawLoadingScreen() {
     if (!makeCurrent()) return;
+    redrawNeeded = true;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     GraphicsState& state = graphicsState();
     useProgram(state.geometryProgram);
@@ -457,9 +504,11 @@ void GraphicsManager::onSize(wxSizeEvent& event) {
     if (GetSize() != wxSize(width, height)) SetSize(wxSize(width, height));
 }
 
-// A repaint between ticks shows the world as it is: no time passes in it.
+// A repaint between ticks shows the world as it is: no time passes in it. The window asks for it when
+// its picture was lost, so it is drawn even if nothing changed.
 void GraphicsManager::onPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
+    redrawNeeded = true;
     TickData inputs = tickData();
     inputs.frameSeconds = 0.0;
     drawFrame(inputs);

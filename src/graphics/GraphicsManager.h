@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <wx/glcanvas.h>
 
+#include "graphics/FrameRecord.h"
 #include "graphics/VisualManager.h"
 
 struct AssetEntry;
@@ -19,6 +21,10 @@ struct AssetEntry;
 // GL is touched only once the canvas is on screen: set-up runs in the first frame; after a resize the
 // next frame adopts the canvas's new size as the drawing size (width x width * 0.625), viewport and
 // projection, and draws at once with everything it has loaded.
+//
+// A frame that would show exactly what is on screen (its FrameRecord equals the last drawn one) is not
+// drawn: an idle menu costs the processor next to nothing. The frame pass still runs every world step
+// (sprites animate, components run), only the GL work and the swap are left out.
 class GraphicsManager : public wxGLCanvas, public VisualManager {
 public:
     explicit GraphicsManager(wxWindow* parent);
@@ -33,6 +39,10 @@ public:
     bool initialised = false;
     // Set by a resize to a new drawing size; the next frame fits the viewport and projection to it.
     bool resized = false;
+
+    // The next frame is drawn even if it shows what the last one did: the window has lost its picture
+    // (an expose), or something else drew into it.
+    void redrawNextFrame() { redrawNeeded = true; }
 
 protected:
     // The last step of a drawn frame and of each loading screen. Tests read the back buffer here.
@@ -52,6 +62,11 @@ private:
     void loadTexture(const AssetEntry& entry);
     void drawLoadingScreen();
     void drawEditOverlay(const EditOverlay& overlay);
+    bool takePendingError();
+    void drawRecorded();
+    void glCameraView(const Matrix4& cameraView);
+    void glQuad(const QuadDraw& draw);
+    void glGlyphs(const GlyphDraw& draw);
     void useProgram(unsigned program);
 
     void onSize(wxSizeEvent& event);
@@ -59,6 +74,13 @@ private:
     void forwardToParent(wxEvent& event);
 
     std::unique_ptr<wxGLContext> context;
+    // The frame being walked: its draws in order, kept until it is known whether they need drawing, and
+    // its record; `shown` is the record of the picture on screen.
+    Matrix4 frameView;
+    std::vector<std::variant<QuadDraw, GlyphDraw>> frameDraws;
+    FrameRecord frameRecord;
+    FrameRecord shown;
+    bool redrawNeeded = true;
     // The vertex arrays of the line being drawn, kept from line to line so that they are not allocated anew.
     std::vector<float> glyphPositions;
     std::vector<float> glyphCoords;

@@ -16,6 +16,7 @@
 #include "core/Names.h"
 #include "core/SystemManager.h"
 #include "graphics/CameraC.h"
+#include "graphics/FrameRecord.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
 #include "graphics/TextC.h"
@@ -37,6 +38,7 @@ public:
     Matrix4 view;
     int frames = 0;
     int glyphDraws = 0; // lines of text drawn
+    FrameRecord record; // of the latest frame walked, as the GL canvas keeps it
 
     std::vector<std::string> drawnEntities() const {
         std::vector<std::string> names;
@@ -49,8 +51,11 @@ protected:
     void beginQuads(const Matrix4& cameraView) override {
         view = cameraView;
         ++frames;
+        record.clear();
+        record.view(screenWidth, screenHeight, cameraView);
     }
     void drawQuad(const QuadDraw& draw) override {
+        record.quad(draw);
         std::string texture;
         for (const auto& [name, record] : textures)
             if (record.get() == draw.primary) texture = name;
@@ -60,6 +65,7 @@ protected:
     // centre and scaled to half its size.
     void drawGlyphs(const GlyphDraw& draw) override {
         ++glyphDraws;
+        record.glyphs(draw);
         for (const GlyphQuad& q : draw.quads) {
             const Matrix4 model = Matrix4::translation((q.left + q.right) / 2, (q.top + q.bottom) / 2, q.z) *
                                   Matrix4::scaling((q.right - q.left) / 2, (q.top - q.bottom) / 2, 1);

@@ -171,8 +171,12 @@ private:
     std::shared_ptr<Entity> sprite(const std::string& name, Point at, const std::string& texture,
                                    float size = 1);
     void camera(Point at);
-    // Draws one frame; the pictures presented before it are kept unless clear is set.
+    // Draws one frame, also if it shows what the last one did; the pictures presented before it are kept
+    // unless clear is set.
     Picture draw(double frameSeconds = 0.0, bool clear = true);
+    // Walks one frame as a world step does: presented only if it differs from what is on screen. How
+    // many pictures it presented.
+    std::size_t stepFrame(double frameSeconds = 0.0);
     bool expect(const Picture& picture, int x, int y, Colour expected, const std::string& what);
     bool expectAny(const Picture& picture, int x0, int x1, int y, Colour expected, const std::string& what);
     bool pumpUntil(const std::function<bool()>& done);
@@ -184,6 +188,7 @@ private:
     bool debugShapes();
     bool loadingScreen();
     bool resize();
+    bool unchanged();
     bool telescopeShader();
     bool editorPages();
     bool textAt1280();
@@ -272,6 +277,7 @@ bool Harness::run(const std::string& name) {
                                                                   {"debug-shapes", &Harness::debugShapes},
                                                                   {"loading-screen", &Harness::loadingScreen},
                                                                   {"resize", &Harness::resize},
+                                                                  {"unchanged", &Harness::unchanged},
                                                                   {"telescope", &Harness::telescopeShader},
                                                                   {"editor-pages", &Harness::editorPages},
                                                                   {"text", &Harness::textAt1280},
@@ -303,9 +309,19 @@ Picture Harness::draw(double frameSeconds, bool clear) {
     if (clear) canvas->pictures.clear();
     TickData inputs;
     inputs.frameSeconds = frameSeconds;
+    canvas->redrawNextFrame();
     canvas->drawFrame(inputs);
     last = canvas->pictures.empty() ? Picture{} : canvas->pictures.back();
     return last;
+}
+
+std::size_t Harness::stepFrame(double frameSeconds) {
+    canvas->pictures.clear();
+    TickData inputs;
+    inputs.frameSeconds = frameSeconds;
+    canvas->drawFrame(inputs);
+    if (!canvas->pictures.empty()) last = canvas->pictures.back();
+    return canvas->pictures.size();
 }
 
 bool Harness::expect(const Picture& picture, int x, int y, Colour expected, const std::string& what) {
@@ -507,6 +523,36 @@ bool Harness::resize() {
     expect(p, 360, 312, black, "outside the left edge");
     expect(p, 630, 312, red, "inside the right edge (635.3)");
     expect(p, 640, 312, black, "outside the right edge");
+    return true;
+}
+
+// Frames that show what is on screen are not drawn; a moved sprite, an animation's next frame and a
+// repaint the window asks for are. "anim" changes frame after 0.1 s.
+bool Harness::unchanged() {
+    auto square = sprite("square", Point(0, 0, 0), "red");
+    sprite("flag", Point(0.8f, 0, 0), "anim", 0.25f);
+    camera(Point(0, 0, 2));
+    expect(draw(), 640, 400, red, "the first frame");
+    const auto expectPictures = [this](std::size_t presented, std::size_t expected, const std::string& what) {
+        const bool ok = presented == expected;
+        std::cout << "  " << (ok ? "ok  " : "FAIL") << " " << what << ": " << presented << " pictures"
+                  << std::endl;
+        if (!ok) ++failures;
+    };
+    expectPictures(stepFrame(0.05), 0, "nothing changed (the flag is half way through its frame)");
+    expectPictures(stepFrame(0.0), 0, "nothing changed again");
+    expectPictures(stepFrame(0.06), 1, "the flag's next frame");
+    expect(last, 917, 400, magenta, "the flag shows its second frame");
+    expectPictures(stepFrame(0.0), 0, "nothing changed since");
+    square->getComponent<TransformC>(ComponentTypes::transform)->position.x = -0.5f;
+    expectPictures(stepFrame(0.0), 1, "the square moved");
+    // Half a unit to the left: x 294..640 instead of 467..813.
+    expect(last, 630, 400, red, "the square's right part");
+    expect(last, 300, 400, red, "the square's new left part");
+    expect(last, 700, 400, black, "where the square's right part was");
+    canvas->redrawNextFrame();
+    expectPictures(stepFrame(0.0), 1, "a repaint asked for");
+    expect(last, 300, 400, red, "the repainted square");
     return true;
 }
 
