@@ -1,14 +1,28 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+// Leaves new elements uninitialised: the decoded pixels overwrite every byte, so filling them with zeros
+// first would only cost a pass over the whole image.
+template <typename T> struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U> struct rebind { using other = UninitialisedAllocator<U>; };
+    UninitialisedAllocator() = default;
+    template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <typename U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // A decoded image as the texture upload takes it: 4 bytes per pixel in R, G, B, A order, rows packed
-// without padding, top row first. Any pixel format the file has is converted on loading.
+// without padding, top row first. Any pixel format the file has is converted on loading, in the one copy
+// from the decoder's surface into `pixels`.
 struct RgbaImage {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> pixels;
+    std::vector<unsigned char, UninitialisedAllocator<unsigned char>> pixels;
 
     // Nothing when the file cannot be read as an image; error then holds the decoder's reason.
     static std::optional<RgbaImage> load(const std::string& path, std::string& error);

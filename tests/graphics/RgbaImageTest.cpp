@@ -62,6 +62,36 @@ INSTANTIATE_TEST_SUITE_P(Formats, RgbaImageLoad,
                                            FormatCase{"rgb", SDL_PIXELFORMAT_RGB888, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A paletted image whose rows are padded in the decoder's surface (3 bytes of pixels, a pitch of 4):
+// every pixel comes back as its palette colour, rows packed.
+TEST(RgbaImage, APalettedImageComesBackAsItsColours) {
+    const std::string path = tempPng("paletted");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_NE(surface, nullptr);
+    SDL_Color colours[6];
+    for (int i = 0; i < 6; ++i)
+        colours[i] = SDL_Color{static_cast<Uint8>(i % 3 * 100), static_cast<Uint8>(i / 3 * 100), 7, 255};
+    SDL_SetPaletteColors(surface->format->palette, colours, 0, 6);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            static_cast<Uint8*>(surface->pixels)[y * surface->pitch + x] = static_cast<Uint8>(y * 3 + x);
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+    std::string error;
+    auto image = RgbaImage::load(path, error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->pixels.size(), 3u * 2u * 4u);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const unsigned char* p = &image->pixels[static_cast<std::size_t>(y * 3 + x) * 4];
+            EXPECT_EQ(p[0], x * 100) << x << ", " << y;
+            EXPECT_EQ(p[1], y * 100) << x << ", " << y;
+            EXPECT_EQ(p[2], 7);
+            EXPECT_EQ(p[3], 255);
+        }
+}
+
 TEST(RgbaImage, AFileThatIsNoImageGivesNothing) {
     std::string error;
     EXPECT_FALSE(RgbaImage::load("/nonexistent/picture.png", error));
