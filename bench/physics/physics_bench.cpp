@@ -1,6 +1,6 @@
 // The cost of one physics step as the number of bodies grows: every body a movable box with a
-// transform, on a grid whose neighbours overlap, each asking to move every frame. The step has no broad
-// phase, so this is the quadratic worst case of a level full of moving bodies.
+// transform, on a grid whose neighbours overlap, each asking to move every frame: a level full of moving
+// bodies. The step with its broad phase, and the same step testing every pair, its reference.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -52,8 +52,9 @@ struct BenchPhysics {
     std::vector<PhysicsC*> bodies;
 };
 
-void physicsStep(benchmark::State& state) {
+void runSteps(benchmark::State& state, bool allPairs) {
     BenchPhysics bench(static_cast<int>(state.range(0)));
+    bench.physics.allPairs = allPairs;
     float direction = 1.0f;
     for (auto _ : state) {
         for (PhysicsC* body : bench.bodies)
@@ -68,6 +69,14 @@ void physicsStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(physicsStep)->Arg(10)->Arg(50)->Arg(200);
+void physicsStep(benchmark::State& state) {
+    runSteps(state, false);
+}
+void physicsStepAllPairs(benchmark::State& state) {
+    runSteps(state, true);
+}
+
+BENCHMARK(physicsStep)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(physicsStepAllPairs)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 } // namespace

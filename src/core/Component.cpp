@@ -2,7 +2,19 @@
 
 #include "core/Entity.h"
 
+namespace {
+std::uint64_t awakeningCount = 0;
+} // namespace
+
+Component::Component() {
+    ++awakeningCount;
+}
+
 Component::~Component() = default;
+
+std::uint64_t Component::awakenings() {
+    return awakeningCount;
+}
 
 std::shared_ptr<Component> Component::clone(const std::shared_ptr<Entity>& newOwner) const {
     return makeFor<Component>(newOwner);
@@ -23,12 +35,14 @@ void Component::sleep(const std::string& reason) {
 void Component::wake(const std::string& reason) {
     // sleepReason outlives the sleep, so waking an awake component with its last reason calls onWake again.
     if (sleepReason != reason) return;
+    if (sleeping) ++awakeningCount;
     sleeping = false;
     onWake();
 }
 
 void Component::restoreSleepState(const std::string& reason, bool asleep) {
     sleepReason = reason;
+    if (!asleep) ++awakeningCount;
     sleeping = asleep;
 }
 

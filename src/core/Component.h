@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@ class wxTreebook;
 // woken only by that same reason.
 class Component {
 public:
-    Component() = default;
+    // Components start awake, so making one counts as an awakening.
+    Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component();
@@ -53,6 +55,11 @@ public:
     void wake(const std::string& reason);
     // Stores the sleep state read from a level or snapshot record, without onSleep or onWake.
     void restoreSleepState(const std::string& reason, bool asleep);
+    // How often, over the whole process, some component may have turned awake: it was made, woken from
+    // sleep, or given an awake state from a record. While the count stands still no component has
+    // turned awake, so a caller that keeps a type asleep need not walk the world again. (The editor's
+    // "sleeping" box writes the flag alone and is not counted; it is only shown while editing.)
+    static std::uint64_t awakenings();
 
     // Takes ownership; the action's target becomes this component's owner; returns the result of start.
     int addAction(std::unique_ptr<ObjectAction> action);

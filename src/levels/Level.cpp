@@ -1,13 +1,25 @@
 #include "levels/Level.h"
 
 #include "audio/SoundManager.h"
+#include "core/Component.h"
 #include "core/Dispatch.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
 
+// The count is taken before the walk, so that anything woken during it is walked again next time.
 void Level::sleepEditorComponents() {
+    awakeningsAtSleep = Component::awakenings();
+    editorSleepApplied = true;
     system->sleepType(modeChangeReason, ComponentTypes::editor);
     system->sleepType(modeChangeReason, ComponentTypes::drag);
+}
+
+// Components of the editor's types appear during play (new entities, a snapshot read back) or wake for
+// a reason of their own (a whole entity woken); each must be asleep again by the next update. Only an
+// awakening can leave one awake, so the world is walked again only when one happened since the last walk.
+void Level::keepEditorComponentsAsleep() {
+    if (editorSleepApplied && Component::awakenings() == awakeningsAtSleep) return;
+    sleepEditorComponents();
 }
 
 void Level::wakeEditorComponents() {
@@ -32,7 +44,7 @@ void Level::enter() {
 // A finished step is removed in the tick after it finished; the step behind it starts then and is
 // updated from the following tick on.
 void Level::update() {
-    sleepEditorComponents();
+    keepEditorComponentsAsleep();
     if (steps.empty()) return;
     if (steps.front()->finished) {
         steps.front()->finish();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -35,7 +36,11 @@ public:
 protected:
     void sleepEditorComponents();
     void wakeEditorComponents();
+    void keepEditorComponentsAsleep();
 
 private:
     void sendMusic(const char* function) const;
+
+    bool editorSleepApplied = false;
+    std::uint64_t awakeningsAtSleep = 0; // Component::awakenings() when the editor's types were last slept
 };

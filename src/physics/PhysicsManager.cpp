@@ -131,6 +131,7 @@ void PhysicsManager::removeComponents(const std::string& entityName) {
 // registered during the step join at the next one.
 void PhysicsManager::step(double frameSeconds) {
     takeLiveBodies();
+    if (!allPairs) findCandidates(0);
     for (std::size_t i = 0; i < stepBodies.size(); ++i)
         testBody(i, frameSeconds);
     for (const StepBody& side : stepBodies) {
@@ -155,18 +156,31 @@ void PhysicsManager::takeLiveBodies() {
     }
 }
 
+// The candidates hold for the bodies' positions and models as they are now; findCandidates runs again
+// whenever running a body may have changed them.
+void PhysicsManager::findCandidates(std::size_t from) {
+    extents.resize(stepBodies.size());
+    for (std::size_t i = from; i < stepBodies.size(); ++i)
+        extents[i] = BroadPhase::extentOf(*stepBodies[i].body, stepBodies[i].position());
+    broadPhase.build(extents, from);
+}
+
 Point PhysicsManager::StepBody::position() const {
     return transform ? transform->position : Point{0.0f, 0.0f, 0.0f, 1.0f};
 }
 
-// The body runs as a component whether or not it sleeps: a sleeping body is still tested.
+// The body runs as a component whether or not it sleeps: a sleeping body is still tested. A body's own
+// update and message handling do nothing, so only a queued action or message can move or reshape a body
+// (this one or another) before the pairs of this body and the later ones are tested.
 void PhysicsManager::testBody(std::size_t index, double frameSeconds) {
     const StepBody& side = stepBodies[index];
     PhysicsC& body = *side.body;
+    const bool mayChangeBodies = !body.actions.empty() || !body.mailbox.empty();
     body.runActions();
     body.update();
     body.processMessages();
     body.mailbox.clear();
+    if (mayChangeBodies && !allPairs) findCandidates(index);
 
     if (side.transform)
         debugLine(side.position(), asPosition(side.position() + body.velocity), velocityColour);
@@ -183,12 +197,19 @@ void PhysicsManager::testModelAgainstLaterBodies(std::size_t index, const Collis
     const StepBody& sideA = stepBodies[index];
     const PhysicsC& a = *sideA.body;
     if (!a.collidable) return;
-    for (std::size_t j = index + 1; j < stepBodies.size(); ++j) {
+    auto testAgainst = [&](std::size_t j) {
         const StepBody& sideB = stepBodies[j];
-        if (!testedTogether(a, *sideB.body)) continue;
+        if (!testedTogether(a, *sideB.body)) return;
         for (const auto& otherModel : sideB.body->models)
             testPair(sideA, model, sideB, *otherModel, frameSeconds);
+    };
+    if (allPairs) {
+        for (std::size_t j = index + 1; j < stepBodies.size(); ++j)
+            testAgainst(j);
+        return;
     }
+    for (std::size_t j : broadPhase.later(index))
+        testAgainst(j);
 }
 
 // Registered twice, a body never touches itself; two static bodies are never tested.

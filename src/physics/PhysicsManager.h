@@ -5,6 +5,7 @@
 
 #include "core/ComponentManager.h"
 #include "core/Point.h"
+#include "physics/BroadPhase.h"
 #include "physics/CollisionModel.h"
 #include "physics/Contact.h"
 
@@ -14,7 +15,8 @@ class TransformC;
 // The system "physicsManager": the whole physics of one world step. It empties every body's contacts,
 // runs the bodies as components, tests every pair of models of different bodies with the pair test for
 // their kinds, records each contact in both bodies, removes from each body's motion what runs into what
-// it touches, and moves the bodies' transforms over the frame time. No broad phase and no gravity:
+// it touches, and moves the bodies' transforms over the frame time. A broad phase picks the pairs worth
+// testing; the contacts, and their order in every list, are those of testing every pair. No gravity:
 // bodies move only by velocity, per-frame move requests, forces and damping. Takes no messages.
 class PhysicsManager : public ComponentManager {
 public:
@@ -47,6 +49,9 @@ public:
     // Indexed [kind of first model][kind of second model]; the step uses only first kind <= second kind.
     PairTest pairTests[ModelKinds::count][ModelKinds::count];
     std::vector<std::weak_ptr<PhysicsC>> bodies;
+    // True: every pair of bodies goes to the pair tests, without the broad phase. The reference the
+    // broad phase is checked and measured against.
+    bool allPairs = false;
 
 protected:
     // Where the step's debug shapes go: the debug queue the renderer draws. Tests listen here.
@@ -66,6 +71,7 @@ private:
 
     void fillPairTests();
     void takeLiveBodies();
+    void findCandidates(std::size_t from);
     void testBody(std::size_t index, double frameSeconds);
     void testModelAgainstLaterBodies(std::size_t index, const CollisionModel& model, double frameSeconds);
     static bool testedTogether(const PhysicsC& a, const PhysicsC& b);
@@ -75,6 +81,8 @@ private:
     static void respond(PhysicsC& body);
     static void integrate(PhysicsC& body, TransformC& transform, double frameSeconds);
 
-    std::vector<StepBody> stepBodies; // the live bodies of the running step, in list order
-    Contact scratch;                  // the one record every pair test of a step fills
+    std::vector<StepBody> stepBodies;        // the live bodies of the running step, in list order
+    std::vector<BroadPhase::Extent> extents; // per step body, for the broad phase
+    BroadPhase broadPhase;
+    Contact scratch; // the one record every pair test of a step fills
 };

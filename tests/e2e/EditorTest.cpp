@@ -93,21 +93,6 @@ protected:
         return shot;
     }
 
-    // Waits for a dialog of that title, gives it the keyboard and types into its focused entry.
-    static bool answerDialog(GameDriver& game, const std::string& title, const std::string& text) {
-        unsigned long dialog = 0;
-        if (!game.waitFor([&](const Screenshot&) { return (dialog = GameDriver::findWindow(title)) != 0; },
-                          30s))
-            return false;
-        GameDriver::focusWindow(dialog);
-        game.key("ctrl+a");
-        game.type(text);
-        // A chooser ends on a whole name by itself; a file dialog waits for Return.
-        if (!game.waitFor([&](const Screenshot&) { return GameDriver::findWindow(title) == 0; }, 2s))
-            game.key("Return");
-        return game.waitFor([&](const Screenshot&) { return GameDriver::findWindow(title) == 0; }, 30s);
-    }
-
     const std::string userData = std::filesystem::absolute("editor-user-data").string();
     const std::string savedPath = userData + "/ombrisle/levels/" + savedName;
 };
@@ -189,7 +174,7 @@ TEST_F(Editor, EditsSavedUnderANewNameOpenAgainAfterARestart) {
         // A new entity from a template, in the middle of the view.
         const Spot middle{view.width / 2, view.top + view.width * 5 / 16};
         game.key("ctrl+n");
-        ASSERT_TRUE(answerDialog(game, "new entity", "staticE"))
+        ASSERT_TRUE(game.answerDialog("new entity", "staticE"))
             << "the template chooser did not take the name";
         Screenshot made;
         EXPECT_TRUE(game.waitFor(
@@ -203,7 +188,7 @@ TEST_F(Editor, EditsSavedUnderANewNameOpenAgainAfterARestart) {
 
         // Saved under a new name in the user's level folder; the title loses its mark.
         game.key("ctrl+s");
-        ASSERT_TRUE(answerDialog(game, "Save level", savedName)) << "the save dialog did not take the name";
+        ASSERT_TRUE(game.answerDialog("Save level", savedName)) << "the save dialog did not take the name";
         EXPECT_TRUE(game.waitFor(
             [&](const Screenshot&) {
                 return std::filesystem::exists(savedPath) && GameDriver::findWindow("Ombrisle") != 0;

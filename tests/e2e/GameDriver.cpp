@@ -199,6 +199,23 @@ void GameDriver::focusWindow(unsigned long id) {
     run("xdotool windowfocus --sync " + std::to_string(id));
 }
 
+bool GameDriver::answerDialog(const std::string& title, const std::string& text,
+                              const std::string& finalKey) const {
+    unsigned long dialog = 0;
+    if (!waitFor([&](const Screenshot&) { return (dialog = findWindow(title)) != 0; },
+                 std::chrono::seconds(30)))
+        return false;
+    focusWindow(dialog);
+    if (!text.empty()) {
+        key("ctrl+a");
+        type(text);
+    }
+    // A chooser ends on a whole name by itself; other dialogs wait for the key.
+    const auto closed = [&](const Screenshot&) { return findWindow(title) == 0; };
+    if (text.empty() || !waitFor(closed, std::chrono::seconds(2))) key(finalKey);
+    return waitFor(closed, std::chrono::seconds(30));
+}
+
 unsigned long GameDriver::findWindow(const std::string& title) {
     const std::string command =
         "xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n 1";

@@ -77,6 +77,11 @@ public:
     bool resizeWindow(int width, int height) const;
     // Gives a window (a dialog's, say) the keyboard: without a window manager nothing else does.
     static void focusWindow(unsigned long id);
+    // Answers the dialog of that title as a player does: waits for it, gives it the keyboard, replaces
+    // what its focused entry holds by text (when text is given) and presses finalKey unless the dialog
+    // has ended by itself; true once the dialog has closed.
+    bool answerDialog(const std::string& title, const std::string& text,
+                      const std::string& finalKey = "Return") const;
 
     // Keeps a screenshot of a failing check beside the test's output.
     void keep(const Screenshot& shot, const std::string& name) const;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -30,6 +31,10 @@ bool holdUntil(const GameDriver& game, const std::string& key,
 class Player : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A level saved from the editor goes to the user's level folder: here, the test's own.
+        const std::string userData = std::filesystem::absolute("player-user-data").string();
+        std::filesystem::remove_all(userData);
+        setenv("XDG_DATA_HOME", userData.c_str(), 1);
         ASSERT_TRUE(game.start());
         ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 20s));
         for (int i = 0; i < 3; ++i)
@@ -150,7 +155,15 @@ TEST_F(Player, F2EditsTheLevelAndARockCanBeDragged) {
     game.keep(dragged, "edit-2-dragged");
     EXPECT_TRUE(moved) << "the rock did not follow the pointer";
 
+    // F2 again asks about the moved rock: Save, the question's first answer, and the file it proposes.
     game.key("F2");
+    ASSERT_TRUE(game.answerDialog("Unsaved changes", "")) << "no question about the unsaved change";
+    ASSERT_TRUE(game.answerDialog("Save level", "")) << "the save dialog did not take the proposed file";
+    EXPECT_TRUE(game.waitFor(
+        [](const Screenshot&) {
+            return std::filesystem::exists("player-user-data/ombrisle/levels/intro.lvl");
+        },
+        30s));
     ASSERT_TRUE(settled(&dragged));
     Screenshot walked;
     EXPECT_TRUE(holdUntil(

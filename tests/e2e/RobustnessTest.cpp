@@ -26,9 +26,16 @@ std::size_t tickLines(const GameDriver& game) {
     return count;
 }
 
+// The dialogs random input can open: the question before unsaved edits go (after F2, an edit and F2),
+// the save dialog behind its Save, the editor's choosers. A player answers them; Escape cancels.
+const char* const dialogs[] = {"Unsaved changes", "Save level", "new entity", "choose component"};
+
 // The game answers: it ends (a Quit button was hit), or its window is there and it goes on ticking,
-// drawing and handling input (a new tick-rate line comes within the bound).
+// drawing and handling input (a new tick-rate line comes within the bound). Open dialogs are
+// cancelled first.
 bool answers(GameDriver& game) {
+    for (const char* title : dialogs)
+        if (GameDriver::findWindow(title) != 0) game.answerDialog(title, "", "Escape");
     const std::size_t before = tickLines(game);
     const auto until = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < until) {

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "components/SwingingDoorLogicC.h"
+#include "io/VirtualFile.h"
 #include "levels/AtticLevel.h"
 #include "levels/ClockOtherRoom.h"
 #include "levels/FadingIntroLevel.h"
@@ -202,4 +203,63 @@ TEST_F(LevelChain, EditorAndDragComponentsSleepWhileALevelIsOnTop) {
     game->popState();
     game->tick();
     EXPECT_TRUE(asleep());
+}
+
+namespace {
+// One way an editor or drag component turns up awake while a level is played; it returns the component.
+struct AwakeningRow {
+    const char* how;
+    std::function<std::shared_ptr<Component>(SystemManager&, Entity& kept)> turnAwake;
+};
+} // namespace
+
+TEST_F(LevelChain, EditorComponentsThatTurnUpAwakeDuringPlaySleepAgainByTheNextTick) {
+    registerType<ProbeC>(ComponentTypes::editor, SystemNames::componentManager);
+    registerType<CounterC>(ComponentTypes::drag, SystemNames::componentManager);
+    addTemplate("editableE", std::string(ComponentTypes::editor) + " " + ComponentTypes::drag);
+    const AwakeningRow rows[] = {
+        {"a new entity",
+         [](SystemManager& world, Entity&) {
+             return world.spawnEntity("editableE", "newcomer", "room.lvl")
+                 ->getComponent<Component>(ComponentTypes::drag);
+         }},
+        {"a component attached in place of another",
+         [](SystemManager& world, Entity& kept) {
+             return world.attachComponent(ComponentTypes::editor, kept);
+         }},
+        {"woken for a reason of its own",
+         [](SystemManager& world, Entity& kept) {
+             auto drag = kept.getComponent<Component>(ComponentTypes::drag);
+             drag->wake(modeChangeReason);
+             drag->sleep("time");
+             world.step();
+             drag->wake("time");
+             return drag;
+         }},
+        {"read back awake from a snapshot",
+         [](SystemManager& world, Entity&) {
+             auto made = world.createEntity("editableE", "snapshotted", "room.lvl");
+             VirtualFile snapshot;
+             world.writeSnapshot(snapshot);
+             world.unloadLevel("room.lvl");
+             world.readSnapshot(snapshot);
+             return world.findEntity("snapshotted")->getComponent<Component>(ComponentTypes::editor);
+         }},
+    };
+    for (const AwakeningRow& row : rows) {
+        SCOPED_TRACE(row.how);
+        auto kept = world().createEntity("editableE", "keptForTheRun", LevelFiles::config);
+        game->pushState(std::make_unique<Level>("room.lvl"));
+        game->tick();
+        game->tick(); // nothing has turned awake since the last tick
+        auto component = row.turnAwake(world(), *kept);
+        ASSERT_TRUE(component);
+        ASSERT_FALSE(component->isSleeping());
+        game->tick();
+        EXPECT_TRUE(component->isSleeping());
+        EXPECT_EQ(component->getSleepReason(), modeChangeReason);
+        game->popState();
+        world().unloadLevel(LevelFiles::config);
+        world().unloadLevel("room.lvl");
+    }
 }

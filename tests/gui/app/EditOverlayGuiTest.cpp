@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EditorRows.h"
+#include "support/GameWindowTest.h"
 #include "support/ToolkitTestRun.h"
 #include "support/ViewPixels.h"
 
@@ -79,36 +80,15 @@ int difference(Rgb a, Rgb b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-class EditOverlayGui : public ::testing::Test {
+class EditOverlayGui : public GameWindowTest {
 protected:
     void SetUp() override {
-        resetGlobals();
-        resetInputState();
-        resetGraphicsState();
-        previousDir = std::filesystem::current_path();
-        std::filesystem::current_path(OMBRISLE_GAME_DATA);
-        game = std::make_unique<Game>();
-        frame = new GameFrame(*game, wxSize(globals().frameWidth, globals().frameHeight));
+        openWindow();
         canvas = frame->view()->graphics();
-        globals().graphics = canvas;
-        game->inputManager = &input;
-        Systems systems{globals().graphics, &sound, &components, &input, &physics};
-        startUp(*game, systems);
-        frame->Show();
-        game->pushState(std::make_unique<IntroLevel>());
         ASSERT_TRUE(waitFor([&] { return canvas->IsShownOnScreen(); }));
         ASSERT_TRUE(game->world().findEntity(pickedName));
     }
-    void TearDown() override {
-        frame->Destroy();
-        waitFor([] { return wxTopLevelWindows.IsEmpty(); });
-        globals().graphics = nullptr;
-        game.reset();
-        std::filesystem::current_path(previousDir);
-        resetGraphicsState();
-        resetInputState();
-        resetGlobals();
-    }
+    void TearDown() override { closeWindow(); }
 
     // The drawn view has the size the canvas shows (after the side panel came or went) and a frame of
     // this moment is on screen; no time passes in it.
@@ -134,14 +114,7 @@ protected:
             ->position;
     }
 
-    std::unique_ptr<Game> game;
-    GameFrame* frame = nullptr;
     GraphicsManager* canvas = nullptr;
-    InputManager input;
-    ComponentManager components;
-    PhysicsManager physics;
-    SoundManager sound;
-    std::filesystem::path previousDir;
 };
 
 TEST_F(EditOverlayGui, TheLabelAndTheSelectionFrameShowWhileEditingAndGoWhilePlaying) {

@@ -15,6 +15,7 @@
 #include <wx/msgdlg.h>
 
 #include "support/EditorRows.h"
+#include "support/GameWindowTest.h"
 #include "support/ToolkitTestRun.h"
 
 #include "app/GLPanel.h"
@@ -93,25 +94,13 @@ private:
     int answer;
 };
 
-class SaveLevel : public ::testing::Test {
+class SaveLevel : public GameWindowTest {
 protected:
     void SetUp() override {
-        resetGlobals();
-        resetInputState();
-        resetGraphicsState();
-        previousDir = fs::current_path();
-        fs::current_path(OMBRISLE_GAME_DATA);
         userData = fs::temp_directory_path() / ("ombrisle-gui-user-" + std::to_string(::getpid()));
         fs::remove_all(userData);
         ::setenv("XDG_DATA_HOME", userData.c_str(), 1);
-        game = std::make_unique<Game>();
-        frame = new GameFrame(*game, wxSize(globals().frameWidth, globals().frameHeight));
-        globals().graphics = frame->view()->graphics();
-        game->inputManager = &input;
-        Systems systems{globals().graphics, &sound, &components, &input, &physics};
-        startUp(*game, systems);
-        frame->Show();
-        game->pushState(std::make_unique<IntroLevel>());
+        openWindow();
         game->toggleEditing();
         ASSERT_EQ(game->thisTick.topStateKind, StateKind::edit);
         // Saves go to the scratch user folder, never into the data folder.
@@ -119,15 +108,8 @@ protected:
     }
     void TearDown() override {
         game->askUnsaved = nullptr; // nothing is asked while the frame closes
-        frame->Destroy();
-        waitFor([] { return wxTopLevelWindows.IsEmpty(); });
-        globals().graphics = nullptr;
-        game.reset();
-        fs::current_path(previousDir);
+        closeWindow();
         fs::remove_all(userData);
-        resetGraphicsState();
-        resetInputState();
-        resetGlobals();
     }
 
     std::string title() const { return serverTitle(frame->view()->graphics()->GetXWindow()); }
@@ -146,13 +128,6 @@ protected:
         FAIL() << "nothing in the intro to move";
     }
 
-    std::unique_ptr<Game> game;
-    GameFrame* frame = nullptr;
-    InputManager input;
-    ComponentManager components;
-    PhysicsManager physics;
-    SoundManager sound;
-    fs::path previousDir;
     fs::path userData;
 };
 

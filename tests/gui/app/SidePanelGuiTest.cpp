@@ -16,6 +16,7 @@
 #include <wx/uiaction.h>
 
 #include "support/EditorRows.h"
+#include "support/GameWindowTest.h"
 #include "support/ToolkitTestRun.h"
 
 #include "app/AddComponentDialog.h"
@@ -43,22 +44,10 @@
 
 namespace {
 
-class SidePanel : public ::testing::Test {
+class SidePanel : public GameWindowTest {
 protected:
     void SetUp() override {
-        resetGlobals();
-        resetInputState();
-        resetGraphicsState();
-        previousDir = std::filesystem::current_path();
-        std::filesystem::current_path(OMBRISLE_GAME_DATA);
-        game = std::make_unique<Game>();
-        frame = new GameFrame(*game, wxSize(globals().frameWidth, globals().frameHeight));
-        globals().graphics = frame->view()->graphics();
-        game->inputManager = &input;
-        Systems systems{globals().graphics, &sound, &components, &input, &physics};
-        startUp(*game, systems);
-        frame->Show();
-        game->pushState(std::make_unique<IntroLevel>());
+        openWindow();
         game->toggleEditing();
         ASSERT_EQ(game->thisTick.topStateKind, StateKind::edit);
         for (const auto& [name, entity] : game->world().allEntities()) {
@@ -72,14 +61,7 @@ protected:
     }
     void TearDown() override {
         crate.reset();
-        frame->Destroy();
-        waitFor([] { return wxTopLevelWindows.IsEmpty(); });
-        globals().graphics = nullptr;
-        game.reset();
-        std::filesystem::current_path(previousDir);
-        resetGraphicsState();
-        resetInputState();
-        resetGlobals();
+        closeWindow();
     }
 
     wxTreebook* pages() const {
@@ -135,14 +117,7 @@ protected:
         return game->world().findEntity(name)->getComponent<TransformC>(ComponentTypes::transform)->position;
     }
 
-    std::unique_ptr<Game> game;
-    GameFrame* frame = nullptr;
-    InputManager input;
-    ComponentManager components;
-    PhysicsManager physics;
-    SoundManager sound;
     std::shared_ptr<Entity> crate;
-    std::filesystem::path previousDir;
 };
 
 TEST_F(SidePanel, SelectingShowsOnePagePerComponentEachEndingWithSleepingAndTheWholeViewBeside) {
