@@ -2,23 +2,14 @@
 // the game's own registry (the real component, input and physics systems, the renderer's frame pass
 // without drawing): the size of one snapshot in stored values, the time to record one after a change,
 // and the time to put one back (undo; redo is the same work).
-#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/StartUp.h"
-#include "core/ComponentManager.h"
+#include "BenchWorld.h"
 #include "core/Entity.h"
-#include "core/Globals.h"
 #include "core/Names.h"
-#include "core/PerformanceCounter.h"
-#include "core/SystemManager.h"
-#include "core/TickData.h"
-#include "graphics/VisualManager.h"
-#include "input/InputManager.h"
 #include "levels/LevelFiles.h"
-#include "physics/PhysicsManager.h"
 #include "scene/TransformC.h"
 #include "states/EditHistory.h"
 
@@ -26,32 +17,17 @@ namespace {
 
 constexpr const char* largestLevel = "office.lvl";
 
-class FramePass : public VisualManager {
-public:
-    void update() override { walkFrame(tickData()); }
-};
-
-struct EditedLevel {
+struct EditedLevel : BenchWorld {
     EditedLevel() {
-        std::filesystem::current_path(OMBRISLE_DATA);
-        resetGlobals();
-        globals().system = &world;
-        PerformanceCounter::drive(0);
-        registerWorld(world, Systems{&renderer, &sound, &components, &input, &physics});
         world.loadLevel(LevelFiles::config);
         world.loadLevel(largestLevel);
         tick.topStateKind = StateKind::edit;
-        globals().tick = &tick;
         for (const auto& [name, entity] : world.allEntities())
             if (entity->levelName == largestLevel && !moved)
                 moved = entity->getComponent<TransformC>(ComponentTypes::transform);
         history.begin(world, largestLevel);
     }
-    ~EditedLevel() {
-        history.end();
-        PerformanceCounter::release();
-        resetGlobals();
-    }
+    ~EditedLevel() { history.end(); }
     // A change the history has to keep: one entity a step to the right.
     void change() {
         Point at = moved->position;
@@ -59,12 +35,6 @@ struct EditedLevel {
         moved->setPosition(at);
     }
 
-    SystemManager world;
-    FramePass renderer;
-    ComponentManager sound, components;
-    InputManager input;
-    PhysicsManager physics;
-    TickData tick;
     EditHistory history;
     std::shared_ptr<TransformC> moved;
 };

@@ -2,58 +2,27 @@
 // data folder into the game's own registry with the real component, input and physics systems and the
 // renderer's frame pass without drawing, the player standing at its start, one step per iteration on
 // the driven counter (1/60 s a frame).
-#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/StartUp.h"
-#include "core/ComponentManager.h"
-#include "core/Globals.h"
-#include "core/PerformanceCounter.h"
-#include "core/SystemManager.h"
-#include "core/TickData.h"
-#include "graphics/VisualManager.h"
-#include "input/InputManager.h"
+#include "BenchWorld.h"
 #include "levels/LevelChain.h"
-#include "physics/PhysicsManager.h"
 
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60.0;
 
-class FramePass : public VisualManager {
-public:
-    void update() override { walkFrame(tickData()); }
-};
-
-struct LevelWorld {
+struct LevelWorld : BenchWorld {
     explicit LevelWorld(const std::string& file) {
-        std::filesystem::current_path(OMBRISLE_DATA);
-        resetGlobals();
-        globals().system = &world;
-        PerformanceCounter::drive(0);
-        registerWorld(world, Systems{&renderer, &sound, &components, &input, &physics});
         world.loadLevel(file);
         tick.topStateKind = StateKind::level;
-    }
-    ~LevelWorld() {
-        PerformanceCounter::release();
-        resetGlobals();
     }
     void step() {
         PerformanceCounter::advance(frameSeconds);
         tick.frameSeconds = frameSeconds;
-        globals().tick = &tick;
         world.step();
     }
-
-    SystemManager world;
-    FramePass renderer;
-    ComponentManager sound, components;
-    InputManager input;
-    PhysicsManager physics;
-    TickData tick;
 };
 
 void levelStep(benchmark::State& state) {

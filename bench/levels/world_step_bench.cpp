@@ -5,26 +5,17 @@
 // Two worlds: the largest shipped level as it is, and a synthetic level of 1,000 entities made of
 // copies of every story level's entities, each copy of a level moved along x beside the others so
 // the copies do not pile up on one spot. "perEntity" is the step's time divided by the entities.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "app/StartUp.h"
-#include "core/ComponentManager.h"
+#include "BenchWorld.h"
 #include "core/Entity.h"
-#include "core/Globals.h"
 #include "core/Names.h"
-#include "core/PerformanceCounter.h"
-#include "core/SystemManager.h"
-#include "core/TickData.h"
-#include "graphics/VisualManager.h"
-#include "input/InputManager.h"
 #include "levels/Level.h"
 #include "levels/LevelChain.h"
 #include "levels/LevelFiles.h"
-#include "physics/PhysicsManager.h"
 #include "scene/TransformC.h"
 
 namespace {
@@ -35,26 +26,11 @@ constexpr std::size_t syntheticEntities = 1000;
 // World units along x between two copies of a level: wider than any shipped level.
 constexpr float copySpacing = 200.0f;
 
-class FramePass : public VisualManager {
-public:
-    void update() override { walkFrame(tickData()); }
-};
-
-struct PlayedWorld {
+struct PlayedWorld : BenchWorld {
     PlayedWorld() {
-        std::filesystem::current_path(OMBRISLE_DATA);
-        resetGlobals();
-        globals().system = &world;
-        globals().tick = &tick;
-        PerformanceCounter::drive(0);
-        registerWorld(world, Systems{&renderer, &sound, &components, &input, &physics});
         world.loadLevel(LevelFiles::config);
         tick.topStateKind = StateKind::level;
         tick.frameSeconds = frameSeconds;
-    }
-    ~PlayedWorld() {
-        PerformanceCounter::release();
-        resetGlobals();
     }
     // What the game does when it pushes the level: the state gets the registry and enters.
     void play(const std::string& file) {
@@ -76,12 +52,6 @@ struct PlayedWorld {
         return count;
     }
 
-    SystemManager world;
-    FramePass renderer;
-    ComponentManager sound, components;
-    InputManager input;
-    PhysicsManager physics;
-    TickData tick;
     std::unique_ptr<Level> level;
 };
 

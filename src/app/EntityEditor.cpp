@@ -104,22 +104,19 @@ void buildEntityEditor(GameFrame& frame, const std::shared_ptr<Entity>& entity) 
     auto* nameOfExport = new StringEditor(panel, "", &exportName(), wxPoint(160, 555));
     nameOfExport->keepOutOfHistory(); // the export name is the editor's, not the level's
     const std::string entityName = entity->name;
-    auto* sleep = new ButtonCaller(
-        panel, "sleep",
-        [held](const std::string&) {
-            // by the entity's name now: a rename from this panel keeps it
-            if (auto e = held.lock()) globals().system->sleepEntity(panelSleepReason, e->name);
-            noteEditCommitted();
-        },
-        wxPoint(10, 585));
-    auto* wake = new ButtonCaller(
-        panel, "wake",
-        [held](const std::string&) {
-            // by the entity's name now: a rename from this panel keeps it
-            if (auto e = held.lock()) globals().system->wakeEntity(panelSleepReason, e->name);
-            noteEditCommitted();
-        },
-        wxPoint(90, 585));
+    // Sleep and wake go by the entity's name at the click: a rename from this panel keeps them.
+    using SleepCall = void (SystemManager::*)(const std::string&, const std::string&);
+    const auto sleepButton = [&](const char* label, SleepCall call, wxPoint at) {
+        return new ButtonCaller(
+            panel, label,
+            [held, call](const std::string&) {
+                if (auto e = held.lock()) (globals().system->*call)(panelSleepReason, e->name);
+                noteEditCommitted();
+            },
+            at);
+    };
+    auto* sleep = sleepButton("sleep", &SystemManager::sleepEntity, wxPoint(10, 585));
+    auto* wake = sleepButton("wake", &SystemManager::wakeEntity, wxPoint(90, 585));
     auto* add = new ButtonCaller(
         panel, "add C", [entityName](const std::string&) { addComponentTo(entityName); }, wxPoint(90, 615));
     // The frame's own commands, which also have keys; the frame outlives its panels.

@@ -47,13 +47,13 @@ bool sameShape(const QueuedShape& a, const QueuedShape& b) {
            a.height == b.height && a.depth == b.depth && a.colour == b.colour;
 }
 
-class BroadPhaseTest : public PhysicsWorld, public ::testing::WithParamInterface<unsigned> {
+class BroadPhaseTest : public PhysicsWorld {
 protected:
     float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
 
-    void makeScene() {
-        random.seed(GetParam());
+    void makeScene(unsigned sceneSeed) {
+        random.seed(sceneSeed);
         Point last{0, 0, 0, 1};
         float lastWidth = 1.0f;
         for (int i = 0; i < bodiesPerScene; ++i) {
@@ -132,43 +132,48 @@ protected:
     int stepNumber = 0;
 };
 
-TEST_P(BroadPhaseTest, GivesTheContactsOfEveryPairInTheSameOrder) {
-    makeScene();
-    std::size_t touching = 0;
-    for (stepNumber = 0; stepNumber < stepsPerScene; ++stepNumber) {
-        SCOPED_TRACE("step " + std::to_string(stepNumber));
-        const std::vector<BodyState> before = state();
-        physics.allPairs = true;
-        physics.shapes.clear();
-        physics.step(dt);
-        const auto expected = contacts();
-        const auto expectedAfter = state();
-        const auto expectedShapes = physics.shapes;
+// Each scene is built from its seed, played, and unloaded before the next.
+TEST_F(BroadPhaseTest, GivesTheContactsOfEveryPairInTheSameOrder) {
+    const unsigned sceneSeeds[] = {1u, 2u, 3u, 17u, 99u, 2024u, 31337u, 777777u};
+    for (unsigned sceneSeed : sceneSeeds) {
+        SCOPED_TRACE("scene " + std::to_string(sceneSeed));
+        makeScene(sceneSeed);
+        std::size_t touching = 0;
+        for (stepNumber = 0; stepNumber < stepsPerScene; ++stepNumber) {
+            SCOPED_TRACE("step " + std::to_string(stepNumber));
+            const std::vector<BodyState> before = state();
+            physics.allPairs = true;
+            physics.shapes.clear();
+            physics.step(dt);
+            const auto expected = contacts();
+            const auto expectedAfter = state();
+            const auto expectedShapes = physics.shapes;
 
-        restore(before);
-        physics.allPairs = false;
-        physics.shapes.clear();
-        physics.step(dt);
-        const auto found = contacts();
-        const auto after = state();
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            SCOPED_TRACE("body " + std::to_string(i));
-            ASSERT_EQ(found[i].size(), expected[i].size());
-            for (std::size_t c = 0; c < found[i].size(); ++c)
-                EXPECT_TRUE(sameContact(found[i][c], expected[i][c])) << "contact " << c;
-            EXPECT_EQ(after[i].position, expectedAfter[i].position);
-            EXPECT_EQ(after[i].velocity, expectedAfter[i].velocity);
-            EXPECT_EQ(after[i].lastMove, expectedAfter[i].lastMove);
-            touching += expected[i].size();
+            restore(before);
+            physics.allPairs = false;
+            physics.shapes.clear();
+            physics.step(dt);
+            const auto found = contacts();
+            const auto after = state();
+            for (std::size_t i = 0; i < bodies.size(); ++i) {
+                SCOPED_TRACE("body " + std::to_string(i));
+                ASSERT_EQ(found[i].size(), expected[i].size());
+                for (std::size_t c = 0; c < found[i].size(); ++c)
+                    EXPECT_TRUE(sameContact(found[i][c], expected[i][c])) << "contact " << c;
+                EXPECT_EQ(after[i].position, expectedAfter[i].position);
+                EXPECT_EQ(after[i].velocity, expectedAfter[i].velocity);
+                EXPECT_EQ(after[i].lastMove, expectedAfter[i].lastMove);
+                touching += expected[i].size();
+            }
+            ASSERT_EQ(physics.shapes.size(), expectedShapes.size());
+            for (std::size_t s = 0; s < expectedShapes.size(); ++s)
+                EXPECT_TRUE(sameShape(physics.shapes[s], expectedShapes[s])) << "shape " << s;
         }
-        ASSERT_EQ(physics.shapes.size(), expectedShapes.size());
-        for (std::size_t s = 0; s < expectedShapes.size(); ++s)
-            EXPECT_TRUE(sameShape(physics.shapes[s], expectedShapes[s])) << "shape " << s;
+        // The scenes are crowded enough to matter.
+        EXPECT_GT(touching, static_cast<std::size_t>(bodiesPerScene));
+        world.unloadLevel("test");
+        bodies.clear();
     }
-    EXPECT_GT(touching, static_cast<std::size_t>(bodiesPerScene)); // the scenes are crowded enough to matter
 }
-
-INSTANTIATE_TEST_SUITE_P(Seeds, BroadPhaseTest,
-                         ::testing::Values(1u, 2u, 3u, 17u, 99u, 2024u, 31337u, 777777u));
 
 } // namespace

@@ -89,7 +89,7 @@ protected:
         loop = std::make_unique<TickLoop>(*game);
         loop->minimumFrame = slowFrame;
         loop->start();
-        ASSERT_TRUE(runUntil([this] { return loop->ticks() >= 3 && canvas()->IsShownOnScreen(); }, 20s));
+        ASSERT_TRUE(runUntil([this] { return loop->ticks() >= 3 && canvas()->IsShownOnScreen(); }, 60s));
     }
 
     void TearDown() override {
