@@ -1,12 +1,14 @@
-// The toolkit's application object: opens the window, runs the start-up sequence and drives the game's
-// frame tick through a TickLoop.
+// The toolkit's application object: opens the window, runs the start-up sequence, drives the game's
+// frame tick through a TickLoop and keeps the player's settings and progress between runs.
 #include <SDL.h>
 #include <wx/app.h>
+#include <wx/timer.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/GLPanel.h"
@@ -14,11 +16,14 @@
 #include "app/GameFrame.h"
 #include "app/StartUp.h"
 #include "app/TickLoop.h"
+#include "app/UserSettings.h"
 #include "audio/SoundManager.h"
 #include "core/ComponentManager.h"
 #include "core/Globals.h"
 #include "graphics/GraphicsManager.h"
 #include "input/InputManager.h"
+#include "levels/LevelChain.h"
+#include "states/SystemState.h"
 #include "physics/PhysicsManager.h"
 
 class GameApp : public wxApp {
@@ -28,6 +33,10 @@ public:
 
 private:
     void installTestHooks();
+    void restoreSettings();
+    Settings settingsInForce();
+    Progress progressInForce() const;
+    void keepSettingsAndProgress();
 
     std::unique_ptr<Game> game;
     std::unique_ptr<ComponentManager> components;
@@ -36,6 +45,15 @@ private:
     std::unique_ptr<PhysicsManager> physics;
     std::unique_ptr<TickLoop> loop;
     GameFrame* frame = nullptr;
+
+    // The settings file as read at the start; whether there was one to read.
+    Settings saved;
+    bool savedFound = false;
+    FileKeeper<Settings> settings{{}, UserSettings::writeSettings};
+    FileKeeper<Progress> progress{{}, UserSettings::writeProgress};
+    // The size of the frame's client area when it was last seen windowed.
+    wxSize windowedSize;
+    wxTimer keepTimer;
 };
 
 wxIMPLEMENT_APP(GameApp);
@@ -44,7 +62,20 @@ bool GameApp::OnInit() {
     // SDL would otherwise take SIGINT and SIGTERM for itself and the game would not end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     game = std::make_unique<Game>();
+    const std::filesystem::path folder = UserSettings::folder();
+    if (!folder.empty()) {
+        const std::filesystem::path file = folder / UserSettings::settingsFile;
+        std::error_code error;
+        savedFound = std::filesystem::exists(file, error);
+        saved = UserSettings::readSettings(file);
+        settings = FileKeeper<Settings>(file, UserSettings::writeSettings);
+        const std::filesystem::path progressFile = folder / UserSettings::progressFile;
+        progress = FileKeeper<Progress>(progressFile, UserSettings::writeProgress);
+        progress.startFrom(UserSettings::readProgress(progressFile));
+    }
     frame = new GameFrame(*game, wxSize(globals().frameWidth, globals().frameHeight));
+    // Without a settings file the frame keeps the size it starts with.
+    if (savedFound) frame->SetClientSize(saved.windowWidth, saved.windowHeight);
     GraphicsManager* graphics = frame->view()->graphics();
     globals().graphics = graphics;
 
@@ -73,6 +104,8 @@ bool GameApp::OnInit() {
             event.Veto();
             return;
         }
+        keepSettingsAndProgress();
+        keepTimer.Stop();
         loop->stop();
         game->running = false;
         frame = nullptr;
@@ -80,9 +113,50 @@ bool GameApp::OnInit() {
         event.Skip();
     });
     frame->Show();
+    restoreSettings();
     graphics->SetFocus();
     loop->start();
     return true;
+}
+
+// The sound and the window as the settings file has them; then what is in force is the start against
+// which changes are written.
+void GameApp::restoreSettings() {
+    if (savedFound) {
+        sound->restoreMaster(saved.masterVolume, saved.muted);
+        if (saved.fullScreen) frame->showFullScreen();
+    }
+    windowedSize = savedFound ? wxSize(saved.windowWidth, saved.windowHeight) : frame->GetClientSize();
+    settings.startFrom(settingsInForce());
+    keepTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { keepSettingsAndProgress(); });
+    keepTimer.Start(500);
+}
+
+Settings GameApp::settingsInForce() {
+    Settings now;
+    now.masterVolume = sound->masterVolume;
+    now.muted = sound->muted;
+    now.fullScreen = globals().fullScreen;
+    if (frame != nullptr && !globals().fullScreen && !frame->IsFullScreen()) windowedSize = frame->GetClientSize();
+    now.windowWidth = std::clamp(windowedSize.GetWidth(), Settings::smallestWindow, Settings::largestWindow);
+    now.windowHeight = std::clamp(windowedSize.GetHeight(), Settings::smallestWindow, Settings::largestWindow);
+    return now;
+}
+
+// The story level nearest the top of the stack (one paused lies under the pause menu); the one kept
+// before while none is on the stack.
+Progress GameApp::progressInForce() const {
+    for (std::size_t i = game->stateCount(); i-- > 0;) {
+        const SystemState* state = game->stateAt(i);
+        if (state != nullptr && Chain::linkOf(state->levelFile) != nullptr) return Progress{state->levelFile};
+    }
+    return Progress{};
+}
+
+void GameApp::keepSettingsAndProgress() {
+    if (settings.file().empty() || frame == nullptr || !game) return;
+    settings.keep(settingsInForce());
+    if (Progress now = progressInForce(); !now.lastLevel.empty()) progress.keep(now);
 }
 
 // Hooks for the tests and for measuring, read from the environment by this shell only:

@@ -15,10 +15,14 @@ bool usable(const char* value) {
 }
 } // namespace
 
-fs::path userFolder(const char* xdgDataHome, const char* home) {
-    if (usable(xdgDataHome)) return fs::path(xdgDataHome) / ownFolder;
-    if (usable(home)) return fs::path(home) / dataHomeBelowHome / ownFolder;
+fs::path xdgFolder(const char* xdgHome, const char* home, const char* belowHome, const char* own) {
+    if (usable(xdgHome)) return fs::path(xdgHome) / own;
+    if (usable(home)) return fs::path(home) / belowHome / own;
     return {};
+}
+
+fs::path userFolder(const char* xdgDataHome, const char* home) {
+    return xdgFolder(xdgDataHome, home, dataHomeBelowHome, ownFolder);
 }
 
 fs::path userFolder() {

@@ -12,6 +12,9 @@ inline constexpr const char* wildcard = "*.lvl";
 // The name proposed for a world saved with no level being played.
 inline constexpr const char* untitled = "untitled.lvl";
 
+// A folder of the user's by the XDG base directory rules: xdgHome / own when the XDG variable's value
+// xdgHome is an absolute path, else home / belowHome / own when home is one; empty otherwise.
+std::filesystem::path xdgFolder(const char* xdgHome, const char* home, const char* belowHome, const char* own);
 // The user's level folder for these environment values (null: unset); empty when neither gives one.
 std::filesystem::path userFolder(const char* xdgDataHome, const char* home);
 // The same, from this process's environment.

@@ -238,6 +238,13 @@ void SoundManager::toggleMute() {
     audio.setMasterMuted(muted);
 }
 
+void SoundManager::restoreMaster(float volume, bool mute) {
+    masterVolume = std::clamp(volume, 0.0f, 1.0f);
+    applyMasterVolume();
+    muted = mute;
+    audio.setMasterMuted(muted);
+}
+
 void SoundManager::volumeUp() {
     if (masterVolume >= 1.0f) return;
     masterVolume += volumeStep;

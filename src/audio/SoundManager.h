@@ -78,6 +78,8 @@ public:
     void toggleMute();
     void volumeUp();
     void volumeDown();
+    // Puts back a master volume (clamped to 0 to 1) and mute state kept from an earlier run.
+    void restoreMaster(float volume, bool mute);
     void releaseAll(const std::string& effectsList, const std::string& streamsList, bool reload);
 
     // Pairs of a file name and a volume 0 to 10, separated by white space; the name of a list below

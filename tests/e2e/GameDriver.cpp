@@ -73,17 +73,25 @@ std::string screenshotFolder() {
     return folder;
 }
 
-GameDriver::GameDriver(std::string launcher_) : launcher(std::move(launcher_)) {}
+GameDriver::GameDriver(std::string launcher_) : launcher(std::move(launcher_)) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ombrisle-config-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) configFolder = pattern;
+}
 
 GameDriver::~GameDriver() {
     kill();
+    std::error_code error;
+    if (!configFolder.empty()) std::filesystem::remove_all(configFolder, error);
 }
 
 bool GameDriver::start() {
+    ended = false;
+    status = 0;
     pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
         setpgid(0, 0);
+        if (!configFolder.empty()) setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
         execl("/bin/sh", "sh", "-c", ("exec " + launcher + " >" + outputFile + " 2>&1").c_str(), nullptr);
         _exit(127);
     }

@@ -86,7 +86,13 @@ public:
     // Keeps a screenshot of a failing check beside the test's output.
     void keep(const Screenshot& shot, const std::string& name) const;
 
+    // The game's user configuration folder (XDG_CONFIG_HOME): a fresh one of this driver's, removed with
+    // it, so that what one test changes (the volume, the window size, the progress) never reaches
+    // another; every start of the same driver finds what the one before kept.
+    const std::string& configHome() const { return configFolder; }
+
 private:
+    std::string configFolder;
     std::string launcher;
     std::string outputFile = "game-output.log"; // in the test's working directory
     pid_t pid = -1;

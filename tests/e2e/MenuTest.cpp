@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -125,6 +127,38 @@ TEST_F(Menus, OptionsChangeTheWindowSizeAndFullScreenTwiceReturnsTo1280x800) {
 
     press(backX, backY - 20);
     EXPECT_TRUE(expectScreen("main-menu-bg", ViewPlace{0, 0, 1280, 800}, 15s, "options-7-back"));
+}
+
+// The settings file is written as soon as the player changes something, and the next start opens the
+// window at the size it had.
+TEST_F(Menus, TheWindowSizeAndTheVolumeAreKeptForTheNextRun) {
+    const std::string settingsFile = game.configHome() + "/ombrisle/settings.txt";
+    press(640, optionsY);
+    ASSERT_TRUE(expectScreen("options-menu-bg", standardView, 15s, "kept-1-options"));
+    press(640, size1024Y);
+    ASSERT_TRUE(expectScreen("options-menu-bg", ViewPlace{0, 0, 1024, 640}, 15s, "kept-2-1024x640"));
+    game.key("period"); // the master volume up twice: 0.5 to 0.7
+    game.key("period");
+    auto settingsSay = [&](const std::string& line) {
+        std::ifstream in(settingsFile);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.find(line + "\n") != std::string::npos;
+    };
+    EXPECT_TRUE(game.waitFor(
+        [&](const Screenshot&) {
+            return settingsSay("windowWidth 1024") && settingsSay("windowHeight 640") &&
+                   settingsSay("masterVolume 0.7");
+        },
+        15s))
+        << "the settings file does not hold the new size and volume";
+    game.kill();
+
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 30s));
+    for (int i = 0; i < 3; ++i)
+        game.key("Return");
+    EXPECT_TRUE(expectScreen("main-menu-bg", ViewPlace{0, 0, 1024, 640}, 30s, "kept-3-started-again"));
+    EXPECT_TRUE(settingsSay("masterVolume 0.7")) << "a start without changes rewrote the settings";
 }
 
 TEST_F(Menus, QuitEndsTheGameWithStatusZero) {
