@@ -23,4 +23,17 @@ if(TARGET ombrisle_bin)
   install(DIRECTORY ${OMBRISLE_DATA_DIR}/ DESTINATION share/ombrisle
     PATTERN ".*-staged" EXCLUDE PATTERN "*.stamp" EXCLUDE PATTERN "*.part" EXCLUDE)
   install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/ombrisle-launcher DESTINATION bin RENAME ombrisle)
+
+  # The desktop's menu entry, which starts the launcher by its full installed path, and the icon in the
+  # sizes the art generator draws.
+  install(CODE "
+    file(READ \"${PROJECT_SOURCE_DIR}/scripts/ombrisle.desktop.in\" entry)
+    string(REPLACE \"@OMBRISLE_BIN@\" \"\${CMAKE_INSTALL_PREFIX}/bin/ombrisle\" entry \"\${entry}\")
+    set(entryFile \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/ombrisle.desktop\")
+    message(STATUS \"Installing: \${entryFile}\")
+    file(WRITE \"\${entryFile}\" \"\${entry}\")")
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${OMBRISLE_DATA_DIR}/Icons/ombrisle-${size}.png
+      DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ombrisle.png)
+  endforeach()
 endif()

@@ -13,6 +13,7 @@ OMBRISLE_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     libcairo2-dev libsndfile1-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libgl1-mesa-dri mesa-utils
+    desktop-file-utils
 )
 
 as_root() {

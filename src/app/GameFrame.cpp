@@ -3,6 +3,9 @@
 #include <wx/accel.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include "app/AddComponentDialog.h"
@@ -23,6 +26,7 @@
 GameFrame::GameFrame(Game& game_, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, "Ombrisle", wxDefaultPosition, size), game(game_) {
     SetBackgroundColour(*wxBLACK);
+    showGameIcon();
     sizer = new wxBoxSizer(wxHORIZONTAL);
     viewArea = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     viewArea->SetBackgroundColour(*wxBLACK);
@@ -55,6 +59,24 @@ GameFrame::GameFrame(Game& game_, const wxSize& size)
                      "Save level", wxOK | wxICON_ERROR, this);
     };
     connectSidePanel(*this);
+}
+
+// The icon in every size the data folder (the working directory) holds; a size whose file is missing or
+// unreadable is left out quietly, and without any the window keeps the desktop's default icon.
+void GameFrame::showGameIcon() {
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    wxIconBundle icons;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const wxString file = wxString::Format("Icons/ombrisle-%d.png", size);
+        if (!wxFileName::FileExists(file)) continue;
+        wxLogNull quiet; // a broken file gives no message box
+        wxImage image;
+        if (!image.LoadFile(file, wxBITMAP_TYPE_PNG) || image.GetWidth() != size) continue;
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(image));
+        icons.AddIcon(icon);
+    }
+    if (!icons.IsEmpty()) SetIcons(icons);
 }
 
 GameFrame::~GameFrame() {

@@ -62,6 +62,8 @@ public:
     };
 
 private:
+    // The game's icon on the window, from the data folder.
+    void showGameIcon();
     void layoutView();
     void onAreaSize(wxSizeEvent& event);
     void onFrameSize(wxSizeEvent& event);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
 #include <signal.h>
@@ -201,6 +202,34 @@ int run(const std::string& command) {
 // The title carries the edited level's name and a mark while it has unsaved changes.
 unsigned long GameDriver::window() const {
     return findWindow("Ombrisle( - .*)?");
+}
+
+std::vector<GameDriver::WindowIcon> GameDriver::windowIcons() const {
+    std::vector<WindowIcon> icons;
+    const unsigned long id = window();
+    Display* display = id != 0 ? XOpenDisplay(nullptr) : nullptr;
+    if (display == nullptr) return icons;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, id, property, 0, 1 << 22, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr && format == 32) {
+        // Format 32 comes as longs: width, height, then width * height ARGB pixels, for each icon.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long at = 0; at + 2 <= count;) {
+            const unsigned long w = values[at], h = values[at + 1];
+            if (w == 0 || h == 0 || at + 2 + w * h > count) break;
+            icons.push_back({static_cast<int>(w), static_cast<int>(h),
+                             static_cast<std::uint32_t>(values[at + 2 + (h / 2) * w + w / 2])});
+            at += 2 + w * h;
+        }
+    }
+    if (data != nullptr) XFree(data);
+    XCloseDisplay(display);
+    return icons;
 }
 
 void GameDriver::focusWindow(unsigned long id) {

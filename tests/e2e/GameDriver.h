@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,6 +76,13 @@ public:
     // A mapped window whose title matches the pattern exactly (a dialog's, say), or 0.
     static unsigned long findWindow(const std::string& title);
     bool resizeWindow(int width, int height) const;
+    // The icons the game's window offers the desktop (_NET_WM_ICON): each one's size and the colour of
+    // its centre pixel; none before the window is mapped or without icons.
+    struct WindowIcon {
+        int width = 0, height = 0;
+        std::uint32_t centreArgb = 0;
+    };
+    std::vector<WindowIcon> windowIcons() const;
     // Gives a window (a dialog's, say) the keyboard: without a window manager nothing else does.
     static void focusWindow(unsigned long id);
     // Answers the dialog of that title as a player does: waits for it, gives it the keyboard, replaces

@@ -2,12 +2,14 @@
 // with their window sizes and full screen, back to the main menu, and Quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameDriver.h"
 #include "ScreenMatch.h"
@@ -159,6 +161,19 @@ TEST_F(Menus, TheWindowSizeAndTheVolumeAreKeptForTheNextRun) {
         game.key("Return");
     EXPECT_TRUE(expectScreen("main-menu-bg", ViewPlace{0, 0, 1024, 640}, 30s, "kept-3-started-again"));
     EXPECT_TRUE(settingsSay("masterVolume 0.7")) << "a start without changes rewrote the settings";
+}
+
+// The window offers the desktop the game's icon in its sizes, drawn (its middle is not transparent).
+TEST_F(Menus, TheWindowShowsTheGameIcon) {
+    const std::vector<GameDriver::WindowIcon> icons = game.windowIcons();
+    std::vector<int> sizes;
+    for (const GameDriver::WindowIcon& icon : icons) {
+        EXPECT_EQ(icon.width, icon.height);
+        EXPECT_GT(icon.centreArgb >> 24, 200u) << "the " << icon.width << " pixel icon is see-through";
+        sizes.push_back(icon.width);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
 TEST_F(Menus, QuitEndsTheGameWithStatusZero) {

@@ -12,6 +12,8 @@
 #include <set>
 #include <thread>
 
+#include "IconArt.h"
+
 namespace artgen {
 
 namespace {
@@ -197,6 +199,23 @@ std::string writeAssets(const std::filesystem::path& dataDir, const std::vector<
         list += std::string(assetsFolder) + "\\" + image.name + "\n";
     const std::filesystem::path listPath = folder / "Assets.txt";
     if (!writeText(listPath, list)) return "cannot write " + listPath.string();
+    return {};
+}
+
+std::string writeIcons(const std::filesystem::path& dataDir) {
+    const std::filesystem::path folder = dataDir / "Icons";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "cannot create " + folder.string() + ": " + error.message();
+    for (int size : iconSizes) {
+        const ArtImage icon = still("ombrisle-" + std::to_string(size), size, size,
+                                    [size](cairo_t* cr, int) { drawIcon(cr, size); });
+        const std::vector<unsigned char> rgba = renderSheet(icon);
+        std::vector<unsigned char> png;
+        if (!encodePng(rgba.data(), size, size, &png)) return "cannot encode " + icon.name + ".png";
+        const std::filesystem::path path = folder / (icon.name + ".png");
+        if (!writeFile(path, png.data(), png.size())) return "cannot write " + path.string();
+    }
     return {};
 }
 

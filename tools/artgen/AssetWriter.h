@@ -14,6 +14,10 @@ namespace artgen {
 // Empty on success, otherwise a message naming what could not be written.
 std::string writeAssets(const std::filesystem::path& dataDir, const std::vector<ArtImage>& images);
 
+// Writes the game's icon into dataDir/Icons as "ombrisle-<size>.png", one file per size; empty on
+// success, otherwise a message naming what could not be written.
+std::string writeIcons(const std::filesystem::path& dataDir);
+
 // "rows columns loop frameCount d1 d2 ...", durations in seconds in their shortest exact decimal form.
 std::string describe(const ArtImage& image);
 

@@ -1,4 +1,5 @@
-// artgen <dataDir>: draws every picture of the game into <dataDir>/Assets and lists them in Assets.txt.
+// artgen <dataDir>: draws every picture of the game into <dataDir>/Assets and lists them in Assets.txt,
+// and the game's icon into <dataDir>/Icons.
 
 #include "AssetWriter.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string problem = artgen::writeAssets(argv[1], artgen::allImages());
+    if (problem.empty()) problem = artgen::writeIcons(argv[1]);
     // Releases cairo's and fontconfig's caches, so leak checkers (the sanitizer build runs this tool
     // as part of the build) stay quiet.
     cairo_debug_reset_static_data();
