@@ -52,7 +52,10 @@ void ButtonC::update() {
         playSound(hoverSound);
     }
     showFace();
-    if (!tickData().leftPressed) return;
+    if (tickData().leftPressed) press();
+}
+
+void ButtonC::press() const {
     playSound(clickSound);
     act();
 }
@@ -89,7 +92,7 @@ void ButtonC::showFace() const {
     Quad& face = sprite->quads.front();
     if (face.textures.size() < 2) return;
     const bool onFaces = face.textures.size() >= 4 && ButtonTypes::showsSetting(type);
-    face.primarySlot = (onFaces && settingOn() ? 2 : 0) + (hovered ? 1 : 0);
+    face.primarySlot = (onFaces && settingOn() ? 2 : 0) + (hovered || focused ? 1 : 0);
 }
 
 // Every command goes to the game's mailbox and takes effect at the end of the next tick; the sound

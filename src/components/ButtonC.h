@@ -64,11 +64,16 @@ public:
     int param2 = 0;        // height in pixels for type 4
     std::string levelName; // the menu level file for type 2, the level file for type 9
     bool hovered = false;  // the pointer was over the button in the previous frame
+    bool focused = false;  // the keyboard's focus of the menu is on it: it shows its hover face
 
     // Whether the setting this button changes is in force now: windowed with a view of param1 x param2
     // pixels (type 4), full screen (type 5), the sound system's master mute (type 8). False for the
     // other types.
     bool settingOn() const;
+    // Whether a click or a key can press it now: neither it nor its body sleeps.
+    bool pressable() const { return awakeBody() != nullptr; }
+    // What a click on it does: the click sound and its action.
+    void press() const;
 
 private:
     std::shared_ptr<PhysicsC> awakeBody() const;

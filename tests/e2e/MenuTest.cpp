@@ -163,6 +163,30 @@ TEST_F(Menus, TheWindowSizeAndTheVolumeAreKeptForTheNextRun) {
     EXPECT_TRUE(settingsSay("masterVolume 0.7")) << "a start without changes rewrote the settings";
 }
 
+// Tab and the arrows move a focus that shows as the hover face, Enter presses, Escape goes back.
+TEST_F(Menus, TheKeyboardWorksTheMenus) {
+    game.moveTo(1270, 1000); // below the window: the pointer stays off the buttons
+    Screenshot plain;
+    ASSERT_TRUE(settled(&plain));
+    // A button's face on the screen, 512 x 128 pixels about its centre.
+    auto changedFace = [&](const Screenshot& s, int y) { return s.changedShare(plain, 400, y - 50, 880, y + 50); };
+    Screenshot shot;
+    game.key("Tab");
+    EXPECT_TRUE(game.waitFor([&](const Screenshot& s) { return changedFace(s, newGameY) > 0.2; }, 15s, &shot))
+        << "Tab did not focus New game";
+    game.keep(shot, "keys-1-new-game-focused");
+    game.key("Down");
+    EXPECT_TRUE(game.waitFor(
+        [&](const Screenshot& s) { return changedFace(s, optionsY) > 0.2 && changedFace(s, newGameY) < 0.02; },
+        15s, &shot))
+        << "Down did not move the focus to Options";
+    game.keep(shot, "keys-2-options-focused");
+    game.key("Return");
+    ASSERT_TRUE(expectScreen("options-menu-bg", standardView, 15s, "keys-3-options"));
+    game.key("Escape");
+    EXPECT_TRUE(expectScreen("main-menu-bg", standardView, 15s, "keys-4-back"));
+}
+
 // The window offers the desktop the game's icon in its sizes, drawn (its middle is not transparent).
 TEST_F(Menus, TheWindowShowsTheGameIcon) {
     const std::vector<GameDriver::WindowIcon> icons = game.windowIcons();

@@ -67,8 +67,9 @@ protected:
 
     // A 2 x 0.5 button at the origin (as the menus lay them out) showing face and face + "-hover".
     std::shared_ptr<ButtonC> addButton(int type, const std::string& templateName = "buttonE",
-                                       const std::string& face = "button-new-game") {
-        auto entity = world().spawnEntity(templateName, buttonName, "test");
+                                       const std::string& face = "button-new-game",
+                                       const std::string& name = buttonName) {
+        auto entity = world().spawnEntity(templateName, name, "test");
         if (auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics)) {
             auto& box = static_cast<BoundingBox&>(*body->addModelOfKind(ModelKinds::box));
             box.width = 2.0f;
