@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "app/GLPanel.h"
+#include "app/GamepadDevice.h"
+#include "app/GamepadInput.h"
 #include "app/Game.h"
 #include "app/GameFrame.h"
 #include "app/StartUp.h"
@@ -37,6 +39,7 @@ private:
     Settings settingsInForce();
     Progress progressInForce() const;
     void keepSettingsAndProgress();
+    void startGamepads();
 
     std::unique_ptr<Game> game;
     std::unique_ptr<ComponentManager> components;
@@ -54,6 +57,11 @@ private:
     // The size of the frame's client area when it was last seen windowed.
     wxSize windowedSize;
     wxTimer keepTimer;
+
+    std::unique_ptr<GamepadDevice> gamepads;
+    GamepadInput gamepadInput;
+    wxTimer gamepadTimer;
+    TickLoop::Clock::time_point gamepadRead;
 };
 
 wxIMPLEMENT_APP(GameApp);
@@ -106,6 +114,7 @@ bool GameApp::OnInit() {
         }
         keepSettingsAndProgress();
         keepTimer.Stop();
+        gamepadTimer.Stop();
         loop->stop();
         game->running = false;
         frame = nullptr;
@@ -114,9 +123,25 @@ bool GameApp::OnInit() {
     });
     frame->Show();
     restoreSettings();
+    startGamepads();
     graphics->SetFocus();
     loop->start();
     return true;
+}
+
+// A controller is read as often as the game ticks, between ticks, as the toolkit hands over the keyboard
+// and the mouse.
+void GameApp::startGamepads() {
+    gamepads = std::make_unique<GamepadDevice>();
+    if (!gamepads->available()) return;
+    gamepadRead = TickLoop::Clock::now();
+    gamepadTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        const auto now = TickLoop::Clock::now();
+        const double seconds = std::chrono::duration<double>(now - gamepadRead).count();
+        gamepadRead = now;
+        if (game && game->running) gamepadInput.apply(gamepads->poll(), std::min(seconds, 0.1), *game);
+    });
+    gamepadTimer.Start(static_cast<int>(TickLoop::period.count()));
 }
 
 // The sound and the window as the settings file has them; then what is in force is the start against
@@ -180,6 +205,8 @@ void GameApp::installTestHooks() {
 
 // The world goes before the systems its components are registered with.
 int GameApp::OnExit() {
+    gamepadTimer.Stop();
+    gamepads.reset();
     loop.reset();
     game.reset();
     physics.reset();

@@ -91,9 +91,10 @@ TEST_F(UserSettingsFiles, ADamagedFileGivesTheDefaultsForWhatItDoesNotSayPlainly
     wide.windowWidth = 1600;
     Settings fullScreen;
     fullScreen.fullScreen = true;
+    const char garbage[] = "\x00\xff\x13\x7f garbage\n\x01";
     const Case cases[] = {
         {"empty", "", {}},
-        {"binary garbage", std::string("\x00\xff\x13\x7f garbage\n\x01", 16), {}},
+        {"binary garbage", std::string(garbage, sizeof garbage - 1), {}},
         {"no values", "masterVolume\nmuted\n", {}},
         {"out of range", "masterVolume 1.5\nwindowWidth 10\nwindowHeight 999999\n", {}},
         {"not numbers", "masterVolume 0.3x\nmuted yes\nwindowWidth 12e3\n", {}},
