@@ -14,6 +14,7 @@
 #include "input/InputManager.h"
 #include "input/InputState.h"
 #include "levels/Level.h"
+#include "levels/LevelChain.h"
 #include "levels/LevelFiles.h"
 #include "levels/StoryLevels.h"
 #include "scene/TransformC.h"
@@ -74,6 +75,9 @@ void Game::pushState(std::shared_ptr<SystemState> state) {
     SystemState* pushed = state.get();
     stateStack.push_back(std::move(state));
     system->loadLevel(pushed->filePath(), pushed->levelFile);
+    // A story level of the data folder is where Continue takes the player later.
+    if (pushed->kind == StateKind::level && pushed->sourcePath.empty() && Chain::linkOf(pushed->levelFile))
+        globals().lastStoryLevel = pushed->levelFile;
     thisTick.topStateKind = pushed->kind;
     pushed->enter();
     thisTick.stateChanged = true;
@@ -335,7 +339,7 @@ void Game::carryOut(Dispatch& command) {
             popState();
         // A level opened in place of the main menu (Open from the menu itself) leaves none to return to:
         // the menu is opened afresh rather than leaving an empty screen.
-        if (stateStack.empty()) pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
+        if (stateStack.empty()) pushState(std::make_unique<MenuState>(LevelFiles::mainMenu, LevelFiles::mainMenuContinue));
     } else if (function == Commands::pause) {
         if (playerRides()) {
             // the pause would restore the level from a snapshot, which holds no ride: it waits
@@ -352,6 +356,9 @@ void Game::carryOut(Dispatch& command) {
         exitCommand();
     } else if (function == Commands::newGame) {
         pushState(makeLevel(LevelFiles::intro));
+    } else if (function == Commands::continueGame) {
+        // Only a level of the story: whatever else the progress file names is not opened.
+        if (const ChainLink* link = Chain::linkOf(globals().lastStoryLevel)) pushState(makeLevel(link->file));
     } else if (function == Commands::openMenu) {
         pushState(std::make_unique<MenuState>(takeString(command.arguments)));
     } else if (function == Commands::windowSize) {

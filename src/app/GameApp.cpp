@@ -25,7 +25,6 @@
 #include "graphics/GraphicsManager.h"
 #include "input/InputManager.h"
 #include "levels/LevelChain.h"
-#include "states/SystemState.h"
 #include "physics/PhysicsManager.h"
 
 class GameApp : public wxApp {
@@ -79,7 +78,10 @@ bool GameApp::OnInit() {
         settings = FileKeeper<Settings>(file, UserSettings::writeSettings);
         const std::filesystem::path progressFile = folder / UserSettings::progressFile;
         progress = FileKeeper<Progress>(progressFile, UserSettings::writeProgress);
-        progress.startFrom(UserSettings::readProgress(progressFile));
+        const Progress kept = UserSettings::readProgress(progressFile);
+        progress.startFrom(kept);
+        // Only a level of the story is taken: the main menu then offers Continue.
+        if (Chain::linkOf(kept.lastLevel) != nullptr) globals().lastStoryLevel = kept.lastLevel;
     }
     frame = new GameFrame(*game, wxSize(globals().frameWidth, globals().frameHeight));
     // Without a settings file the frame keeps the size it starts with.
@@ -168,14 +170,9 @@ Settings GameApp::settingsInForce() {
     return now;
 }
 
-// The story level nearest the top of the stack (one paused lies under the pause menu); the one kept
-// before while none is on the stack.
+// The game keeps the story level entered last.
 Progress GameApp::progressInForce() const {
-    for (std::size_t i = game->stateCount(); i-- > 0;) {
-        const SystemState* state = game->stateAt(i);
-        if (state != nullptr && Chain::linkOf(state->levelFile) != nullptr) return Progress{state->levelFile};
-    }
-    return Progress{};
+    return Progress{globals().lastStoryLevel};
 }
 
 void GameApp::keepSettingsAndProgress() {

@@ -119,7 +119,7 @@ void startUp(Game& game, const Systems& systems) {
     registerWorld(world, systems);
     world.loadLevel(LevelFiles::config);
 
-    game.pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
+    game.pushState(std::make_unique<MenuState>(LevelFiles::mainMenu, LevelFiles::mainMenuContinue));
     game.pushState(std::make_unique<SplashState>(LevelFiles::titleSplash, 2.0));
     game.pushState(std::make_unique<SplashState>(LevelFiles::studioSplash, 2.0));
     game.pushState(std::make_unique<WaitState>(0.5f));

@@ -129,6 +129,9 @@ void ButtonC::act() const {
         command.functionName = GameCommands::openLevel;
         command.addString(levelName);
         break;
+    case ButtonTypes::continueGame:
+        command.functionName = GameCommands::continueGame;
+        break;
     case ButtonTypes::mute:
         sendCommand(SoundMessages::mute, SystemNames::soundManager);
         return;
@@ -170,6 +173,7 @@ void ButtonC::buildEditor(EditPanel* page, wxTreebook*) {
         break;
     case ButtonTypes::exit:
     case ButtonTypes::back:
+    case ButtonTypes::continueGame:
         break;
     case ButtonTypes::windowSize:
         page->addProperty("x res", new IntEditorBox(page, "", &param1));

@@ -18,6 +18,7 @@ inline constexpr int back = 6;       // "popState" (also leaves the pause state 
 inline constexpr int mainMenu = 7;   // "returnToMain"
 inline constexpr int mute = 8;       // "mute" to the sound system
 inline constexpr int openLevel = 9;  // "openLevel": levelName as the playable level, replacing the level
+inline constexpr int continueGame = 10; // "continueGame": the story level entered last, over the menu
 
 // The types that store and edit levelName.
 constexpr bool namesALevel(int type) {

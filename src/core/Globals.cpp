@@ -21,6 +21,7 @@ void resetGlobals() {
     g.frameHeight = 840;
     g.viewWidth = 1280;
     g.viewHeight = 800;
+    g.lastStoryLevel.clear();
     g.outbox.clear();
     g.editCommitted = nullptr;
 }

@@ -24,6 +24,9 @@ struct Globals {
     // The drawn 16:10 view, in pixels: the renderer's drawing size as the window last laid it out.
     int viewWidth = 1280;
     int viewHeight = 800;
+    // The file of the story level entered last, kept between runs; the main menu's Continue opens it.
+    // Empty: no game to continue.
+    std::string lastStoryLevel;
     std::vector<std::unique_ptr<Dispatch>> outbox; // sent messages, in send order, until delivery
     // Told of every change the level maker commits in the editor (a field edit, a whole drag, a panel
     // command), right after the change; the game keeps its undo history with it. Empty: nobody listens.

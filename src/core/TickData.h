@@ -29,6 +29,7 @@ inline constexpr const char* openMenu = "openMenu";                 // one strin
 inline constexpr const char* windowSize = "windowSize";             // two floats: client width, height
 inline constexpr const char* toggleFullScreen = "toggleFullScreen";
 inline constexpr const char* openLevel = "openLevel"; // one string: the level file that replaces the level
+inline constexpr const char* continueGame = "continueGame"; // the story level entered last, over the menu
 } // namespace GameCommands
 
 // Key codes the game itself tests (the toolkit's codes: letters are their upper-case ASCII codes).

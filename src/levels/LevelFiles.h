@@ -4,6 +4,9 @@
 namespace LevelFiles {
 inline constexpr const char* config = "config.lvl"; // loaded once at start-up, kept for the whole run
 inline constexpr const char* mainMenu = "main-menu.lvl";
+// The main menu with Continue above its buttons, read in its place (under its name) while there is a
+// game to continue.
+inline constexpr const char* mainMenuContinue = "main-menu-continue.lvl";
 inline constexpr const char* pauseMenu = "pause-menu.lvl";
 inline constexpr const char* optionsMenu = "options-menu.lvl";
 inline constexpr const char* studioSplash = "zk-splash.lvl"; // shown first

@@ -1,7 +1,18 @@
 #include "states/MenuState.h"
 
+#include "core/Globals.h"
 #include "core/SystemManager.h"
 #include "core/TickData.h"
+
+MenuState::MenuState(std::string levelFile, std::string continueForm)
+    : SystemState(StateKind::menu, std::move(levelFile)), continueForm(std::move(continueForm)) {
+    chooseForm();
+}
+
+void MenuState::chooseForm() {
+    if (continueForm.empty()) return;
+    sourcePath = globals().lastStoryLevel.empty() ? "" : continueForm;
+}
 
 void MenuState::update() {
     if (system != nullptr) focus.update(*system, levelFile, tickData());
@@ -12,5 +23,6 @@ void MenuState::covered() {
     system->unloadLevel(levelFile);
 }
 void MenuState::uncovered() {
-    system->loadLevel(levelFile);
+    chooseForm();
+    system->loadLevel(filePath(), levelFile);
 }

@@ -1,7 +1,8 @@
 // The story's beginning from New game, played through the X server: the intro's telescope is picked up,
 // the hidden door is found and made real through it, and in the hall of lanterns the player walks until
 // the gate of light stops it, steps to the front of the hall, walks past the gate and opens the exit
-// into the house. (Each later level is played by its walkthrough headless.)
+// into the house; the game is quit and started again, and Continue opens the house. (Each later level is
+// played by its walkthrough headless.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -209,4 +210,42 @@ TEST_F(Story, NewGameLeadsThroughTheIntroAndTheHallOfLanternsIntoTheHouse) {
     ASSERT_TRUE(passed) << "the front of the hall did not lead past the gate";
     openDoorInto("hall", "house");
     EXPECT_TRUE(game.running());
+
+    // Quit from the pause menu and start again: the main menu offers Continue, which opens the house.
+    game.key("Escape");
+    const std::string pauseMenu = env("OMBRISLE_DATA") + "/Assets/pause-menu-bg.png";
+    ASSERT_TRUE(game.waitFor(
+        [&](const Screenshot& s) { return matchShare(s, standardView, pauseMenu) >= 0.75; }, 15s));
+    const int pauseQuitY = 20 + 400 - static_cast<int>((0.28f - 3 * 0.45f) * 256.0f);
+    game.click(640, pauseQuitY);
+    ASSERT_TRUE(game.waitForExit(15s).has_value()) << "Quit did not end the game";
+
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor([this](const Screenshot&) { return game.window() != 0; }, 20s));
+    for (int i = 0; i < 3; ++i)
+        game.key("Return");
+    const std::string menu = env("OMBRISLE_DATA") + "/Assets/main-menu-bg.png";
+    // Continue heads the column of four at 0.42 units above the middle, where the menu without it shows
+    // only the night sky between the title and New game: its light lettering is the sign.
+    const int continueY = 20 + 400 - static_cast<int>(0.42f * 256.0f);
+    auto lettering = [&](const Screenshot& s) {
+        return count(s, 520, continueY - 20, 760, continueY + 20,
+                     [](const Rgb& p) {
+                         return std::min({p.r, p.g, p.b}) >= 190;
+                     })
+            .pixels;
+    };
+    Screenshot offered;
+    const bool continueShown = game.waitFor(
+        [&](const Screenshot& s) { return matchShare(s, standardView, menu) >= 0.5 && lettering(s) > 150; },
+        30s, &offered);
+    game.keep(offered, "story-continue-offered");
+    ASSERT_TRUE(continueShown) << "the main menu does not offer Continue";
+    game.click(640, continueY);
+    Screenshot continued;
+    const bool inHouse = game.waitFor(
+        [&](const Screenshot& s) { return placeShown(s, env("OMBRISLE_DATA")) == "house"; }, 30s, &continued);
+    game.keep(continued, "story-continued");
+    EXPECT_TRUE(inHouse) << "Continue did not open the house (seen: '"
+                         << placeShown(continued, env("OMBRISLE_DATA")) << "')";
 }

@@ -1,6 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/Globals.h"
 #include "core/Names.h"
 #include "levels/IntroLevel.h"
 #include "levels/Level.h"
@@ -437,4 +438,40 @@ TEST_F(TestGame, FrameSecondsIsTheTimeBetweenTicks) {
     PerformanceCounter::advance(0.008);
     game->tick();
     EXPECT_NEAR(game->thisTick.frameSeconds, 0.008, 1e-9);
+}
+
+// The story level entered last is where Continue goes; the main menu shows its Continue form while there
+// is one, chosen again each time it shows.
+TEST_F(TestGame, TheStoryLevelEnteredLastIsKeptAndContinueOpensIt) {
+    writeLevel("menu.lvl", {"plainButton"});
+    writeLevel("menu-continue.lvl", {"continueButton"});
+    game->pushState(std::make_unique<MenuState>("menu.lvl", "menu-continue.lvl"));
+    EXPECT_TRUE(world().findEntity("plainButton")) << "no game to continue yet";
+    EXPECT_FALSE(world().findEntity("continueButton"));
+
+    game->pushState(std::make_unique<Level>("room.lvl")); // not a level of the story
+    EXPECT_EQ(globals().lastStoryLevel, "");
+    auto copy = std::make_unique<Level>(LevelFiles::pit);
+    copy->sourcePath = "/somewhere/else/Pit.lvl"; // a level maker's copy of a story level
+    game->pushState(std::move(copy));
+    EXPECT_EQ(globals().lastStoryLevel, "");
+    game->popState();
+    game->pushState(game->makeLevel(LevelFiles::pit));
+    EXPECT_EQ(globals().lastStoryLevel, LevelFiles::pit);
+    game->popState();
+    game->popState();
+    auto shown = world().findEntity("continueButton");
+    ASSERT_TRUE(shown) << "the menu did not show its Continue form";
+    EXPECT_EQ(shown->levelName, "menu.lvl");
+    EXPECT_FALSE(world().findEntity("plainButton"));
+
+    send(GameCommands::continueGame);
+    game->tick();
+    ASSERT_EQ(game->stateCount(), 2u);
+    EXPECT_EQ(game->topState()->levelFile, LevelFiles::pit);
+
+    globals().lastStoryLevel = "../../etc/passwd"; // only a level of the story is opened
+    send(GameCommands::continueGame);
+    game->tick();
+    EXPECT_EQ(game->stateCount(), 2u);
 }

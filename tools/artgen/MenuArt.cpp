@@ -472,6 +472,7 @@ struct ButtonLabel {
 };
 
 const ButtonLabel buttonLabels[] = {
+    {"button-continue", "Continue"},
     {"button-new-game", "New game"},
     {"button-options", "Options"},
     {"button-quit", "Quit"},

@@ -8,6 +8,7 @@ class SystemManager;
 bool writeConfig(SystemManager& world);
 bool writeSplash(SystemManager& world, const std::string& file, const std::string& picture);
 bool writeMainMenu(SystemManager& world);
+bool writeMainMenuContinue(SystemManager& world);
 bool writePauseMenu(SystemManager& world);
 bool writeOptionsMenu(SystemManager& world);
 bool writeIntro(SystemManager& world);

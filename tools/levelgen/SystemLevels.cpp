@@ -61,6 +61,20 @@ bool writeMainMenu(SystemManager& world) {
     return level.save();
 }
 
+// The main menu while there is a game to continue: Continue first, the column of four a little smaller so
+// that it stays clear of the title.
+bool writeMainMenuContinue(SystemManager& world) {
+    LevelBuilder level(world, LevelFiles::mainMenuContinue);
+    level.addScreenCamera();
+    level.addPicture("staticE", "menuBackground", "main-menu-bg", Point(0, 0, 0));
+    addButtons(level, {0.42f, 0.5f, 0.85f},
+               {{"continueButton", "button-continue", ButtonTypes::continueGame},
+                {"newGameButton", "button-new-game", ButtonTypes::newGame},
+                {"optionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
+                {"quitButton", "button-quit", ButtonTypes::exit}});
+    return level.save();
+}
+
 bool writePauseMenu(SystemManager& world) {
     LevelBuilder level(world, LevelFiles::pauseMenu);
     level.addScreenCamera();

@@ -46,10 +46,11 @@ int main(int argc, char** argv) {
     try {
         written = writeConfig(world) && writeSplash(world, LevelFiles::studioSplash, "zk-splash") &&
                   writeSplash(world, LevelFiles::titleSplash, "Q9-splash") && writeMainMenu(world) &&
-                  writePauseMenu(world) && writeOptionsMenu(world) && writeIntro(world) &&
-                  writeFadingIntro(world) && writeHalfFadedDoor(world) && writeFadingKey(world) &&
-                  writePit(world) && writeSortingHall(world) && writeClockRooms(world) &&
-                  writeCredits(world) && writeAttic(world) && writeOffice(world) && writeEnding(world);
+                  writeMainMenuContinue(world) && writePauseMenu(world) && writeOptionsMenu(world) &&
+                  writeIntro(world) && writeFadingIntro(world) && writeHalfFadedDoor(world) &&
+                  writeFadingKey(world) && writePit(world) && writeSortingHall(world) &&
+                  writeClockRooms(world) && writeCredits(world) && writeAttic(world) && writeOffice(world) &&
+                  writeEnding(world);
     } catch (const std::exception& problem) {
         std::cerr << "levelgen: " << problem.what() << '\n';
     }
