@@ -142,7 +142,7 @@ void ButtonC::act() const {
 }
 
 // stored order: type, then levelName for types 2 and 9 or param1 and param2 for type 4; nothing else.
-// Type 9 came later under the same version: no older record holds it, so none reads differently.
+// Types 9 and 10 came later under the same version: no older record holds them, so none reads differently.
 void ButtonC::write(OSO& out) const {
     out.write(type);
     if (ButtonTypes::namesALevel(type)) out.write(levelName);

@@ -29,7 +29,8 @@ const TypeCase typeCases[] = {
     {7, 0, 0, "", {"game returnToMain (ButtonC)"}},
     {8, 0, 0, "", {"soundManager mute (ButtonC)"}},
     {9, 1280, 800, "attic.lvl", {"game openLevel attic.lvl (ButtonC)"}},
-    {10, 1280, 800, "main-menu.lvl", {}},
+    {10, 0, 0, "", {"game continueGame (ButtonC)"}},
+    {11, 1280, 800, "main-menu.lvl", {}},
     {-1, 0, 0, "", {}},
 };
 
