@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct ScheduleCase {
     const char* name;
     std::vector<Wake> wakes;
 };
+
+void PrintTo(const ScheduleCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class Wakes : public ::testing::TestWithParam<ScheduleCase> {};
 
