@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "app/LevelFolders.h"
 #include "components/PlayerC.h"
@@ -303,8 +304,20 @@ bool Game::mayLeaveEdits() {
 }
 
 void Game::tick() {
+    runTick(std::nullopt, true);
+}
+
+void Game::tick(double frameSeconds, bool drawn) {
+    runTick(frameSeconds, drawn);
+}
+
+// The order of a tick: states, frame time, world step, per-tick input flags, "game" commands. The frame
+// time is taken after the states' update, which may load a level.
+void Game::runTick(std::optional<double> fixedSeconds, bool drawn) {
     updateStates();
-    thisTick.frameSeconds = tickClock.restart();
+    const double measured = tickClock.restart();
+    thisTick.frameSeconds = fixedSeconds.value_or(measured);
+    thisTick.frameDrawn = drawn;
     system->step();
     clearTickInput();
     processMessages();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,12 @@ public:
     // Inverts fullScreen: on, onFullScreen; off, windowed at windowedWidth x windowedHeight.
     void toggleFullScreen();
 
-    // One frame tick: states, frame time, world step, per-tick input flags, "game" commands.
+    // One frame tick: states, frame time, world step, per-tick input flags, "game" commands. The frame
+    // time is measured since the previous tick.
     void tick();
+    // The same tick standing for frameSeconds of game time (the tick loop's fixed step); drawn is false
+    // for a tick whose frame is not shown (TickData::frameDrawn). The measurement restarts all the same.
+    void tick(double frameSeconds, bool drawn);
     void processMessages();
 
     // Input as the view reports it: pixels of the drawn view, origin top left, whatever the view's place
@@ -154,6 +159,7 @@ public:
     std::function<void(const std::string& path)> onSaveFailed;
 
 private:
+    void runTick(std::optional<double> fixedSeconds, bool drawn);
     void carryOut(Dispatch& command);
     void selectMade(const std::shared_ptr<Entity>& made);
     // openLevel without the question.

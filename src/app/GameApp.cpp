@@ -183,19 +183,23 @@ void GameApp::keepSettingsAndProgress() {
 
 // Hooks for the tests and for measuring, read from the environment by this shell only:
 // OMBRISLE_TEST_SLOW_FRAME_MS=N makes every frame take at least N ms, as on a slow machine;
-// OMBRISLE_TEST_TICK_RATE=1 prints "ticks per second: N" to the standard error once a second.
+// OMBRISLE_TEST_TICK_RATE=1 prints "ticks per second: N, frames per second: M" to the standard error
+// once a second (logic ticks, and frames drawn or skipped because nothing changed).
 void GameApp::installTestHooks() {
     if (const char* slow = std::getenv("OMBRISLE_TEST_SLOW_FRAME_MS"))
         loop->minimumFrame = std::chrono::milliseconds(std::max(0, std::atoi(slow)));
     const char* rate = std::getenv("OMBRISLE_TEST_TICK_RATE");
     if (rate == nullptr || *rate == '\0' || *rate == '0') return;
-    loop->afterTick = [counted = std::uint64_t{0}, since = TickLoop::Clock::now(), this]() mutable {
+    loop->afterFrame = [ticks = std::uint64_t{0}, frames = std::uint64_t{0}, since = TickLoop::Clock::now(),
+                        this]() mutable {
         const auto now = TickLoop::Clock::now();
         if (now - since < std::chrono::seconds(1)) return;
-        std::fprintf(stderr, "ticks per second: %.1f\n",
-                     static_cast<double>(loop->ticks() - counted) /
-                         std::chrono::duration<double>(now - since).count());
-        counted = loop->ticks();
+        const double seconds = std::chrono::duration<double>(now - since).count();
+        std::fprintf(stderr, "ticks per second: %.1f, frames per second: %.1f\n",
+                     static_cast<double>(loop->ticks() - ticks) / seconds,
+                     static_cast<double>(loop->frames() - frames) / seconds);
+        ticks = loop->ticks();
+        frames = loop->frames();
         since = now;
     };
 }

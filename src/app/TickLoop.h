@@ -7,20 +7,29 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/TickSchedule.h"
+
 class Game;
 
-// Drives the game's frame tick from the toolkit's event loop. Each tick is due one `period` after the
-// previous one started; when a tick ends early the loop waits on a one-shot timer for the rest of the
-// period, and when it ends late (a slow frame) the next tick waits only for the toolkit's next idle
-// event, which comes after every event pending then, so the window's input (including pointer motion the
-// toolkit holds back until its own frame clock runs) is always handled between two ticks. The game measures
-// the frame time itself, so a slow frame simply makes frameSeconds longer. While a modal dialog is up (Open,
-// Save, a message box) the game does not tick; afterwards the time the dialog was up is not counted as frame
-// time.
+// Drives the game from the toolkit's event loop: the logic ticks at a steady 125 a second whatever a
+// frame costs, and the renderer draws as often as it can. Ticks are due on the fixed grid of a
+// TickSchedule (one period apart from the start, never from the previous tick, so the rate does not
+// drift), and each stands for one period of game time (frameSeconds). One wake of the loop is one frame:
+// it runs every tick that is due then, back to back, and only the last draws (TickData::frameDrawn), so a
+// slow renderer draws less often while the logic keeps its rate; after a stall beyond the schedule's cap
+// the time is dropped rather than caught up.
+//
+// Between two frames the loop returns to the toolkit. When the next tick is a whole millisecond or more
+// ahead, a one-shot timer waits for it; when it is due already (a slow frame) the next frame waits only
+// for the toolkit's next idle event, which comes after every event pending then, so the window's input
+// (including pointer motion the toolkit holds back until its own frame clock runs) is always handled
+// between two frames, and the first tick of a frame sees it. While a modal dialog is up (Open, Save, a
+// message box) the game does not tick; afterwards the schedule starts again, so the time the dialog was
+// up is neither game time nor caught up.
 class TickLoop : public wxEvtHandler, private wxModalDialogHook {
 public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds period{8};
+    using Clock = TickSchedule::Clock;
+    static constexpr std::chrono::milliseconds period = TickSchedule::period;
 
     explicit TickLoop(Game& game);
     ~TickLoop() override;
@@ -32,28 +41,40 @@ public:
     // No further tick; a dialog closing later does not start the loop again.
     void stop();
 
+    // Logic ticks run, and frames (wakes that ran ticks, each drawing once).
     std::uint64_t ticks() const { return tickCount; }
+    std::uint64_t frames() const { return frameCount; }
+    // The time from the start of the previous frame to the start of the latest one (zero before the
+    // second frame).
+    Clock::duration frameTime() const { return lastFrameTime; }
     bool dialogUp() const { return modalDialogs > 0; }
 
-    // Test hooks of the application shell. Every tick takes at least minimumFrame (the rest of it is
-    // slept inside the tick, as on a machine whose frames are slow); afterTick runs inside every tick,
-    // after the game's own tick and before that sleep.
+    // Test hooks of the application shell. Every frame takes at least minimumFrame, counted from the
+    // start of its last tick (the one that draws; the rest is slept, as on a machine whose renderer is
+    // slow); afterFrame runs inside every frame, after its ticks and before that sleep.
     std::chrono::milliseconds minimumFrame{0};
-    std::function<void()> afterTick;
+    std::function<void()> afterFrame;
 
 private:
-    void runTick();
-    void scheduleAfter(Clock::time_point tickStart);
-    void queueTick();
+    void runFrame();
+    void runDueTicks(int due);
+    void scheduleNext();
+    void queueFrame();
     void onIdle(wxIdleEvent& event);
     int Enter(wxDialog* dialog) override;
     void Exit(wxDialog* dialog) override;
 
     Game& game;
+    TickSchedule schedule;
     wxTimer timer;
     bool running = false;
-    bool tickQueued = false; // a tick waits for the next idle event
-    bool timerArmed = false; // a tick waits for the timer
+    bool frameQueued = false; // a frame waits for the next idle event
+    bool timerArmed = false;  // a frame waits for the timer
+    bool inFrame = false;
+    int ticksLeft = 0; // of the frame being run; a dialog closing drops them
     int modalDialogs = 0;
     std::uint64_t tickCount = 0;
+    std::uint64_t frameCount = 0;
+    Clock::time_point lastFrameStart;
+    Clock::duration lastFrameTime{};
 };

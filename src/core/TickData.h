@@ -54,6 +54,10 @@ struct TickData {
     double frameSeconds = 0.0; // seconds between the two latest ticks
     int topStateKind = StateKind::wait;
     bool stateChanged = false; // a push or pop happened since the previous tick ended
+    // This tick's frame reaches the screen. False for a tick that catches up with the clock after a slow
+    // frame: another follows at once and its picture would replace this one's before anyone saw it, so
+    // the renderer runs the frame pass but does no GL work.
+    bool frameDrawn = true;
 
     // Key codes of the toolkit. An entry appears at the first press and is never removed.
     std::map<int, bool> keysDown;                                          // held

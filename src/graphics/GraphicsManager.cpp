@@ -132,7 +132,8 @@ void GraphicsManager::update() {
 // A skipped frame (no camera, a pending GL error) is not swapped, but its debug shapes are dropped all
 // the same so that they never pile up. An unchanged frame is skipped the same way: the walk runs (it is
 // part of the world step) and its draws are recorded, but GL sees them only when they differ from what
-// is on screen.
+// is on screen. So is a frame of a tick that catches up with the clock (not frameDrawn): the tick after
+// it draws.
 void GraphicsManager::drawFrame(const TickData& inputs) {
     DebugQueue& debug = debugQueue();
     if (!makeCurrent()) {
@@ -153,7 +154,7 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
     frameRecord.shapes(debug);
     const auto overlay = editOverlay(inputs);
     if (overlay) frameRecord.overlay(*overlay);
-    if (!redrawNeeded && frameRecord == shown) {
+    if (!inputs.frameDrawn || (!redrawNeeded && frameRecord == shown)) {
         debug.clear();
         return;
     }

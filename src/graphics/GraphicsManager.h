@@ -24,7 +24,9 @@ struct AssetEntry;
 //
 // A frame that would show exactly what is on screen (its FrameRecord equals the last drawn one) is not
 // drawn: an idle menu costs the processor next to nothing. The frame pass still runs every world step
-// (sprites animate, components run), only the GL work and the swap are left out.
+// (sprites animate, components run), only the GL work and the swap are left out. The same holds for the
+// frame of a tick that catches up with the clock after a slow frame (TickData::frameDrawn is false): the
+// picture is drawn once, by the last tick of the catch-up.
 class GraphicsManager : public wxGLCanvas, public VisualManager {
 public:
     explicit GraphicsManager(wxWindow* parent);

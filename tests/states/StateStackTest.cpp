@@ -438,6 +438,22 @@ TEST_F(TestGame, FrameSecondsIsTheTimeBetweenTicks) {
     PerformanceCounter::advance(0.008);
     game->tick();
     EXPECT_NEAR(game->thisTick.frameSeconds, 0.008, 1e-9);
+    EXPECT_TRUE(game->thisTick.frameDrawn);
+}
+
+// The tick loop's ticks stand for one step of game time whatever time passed, and a catch-up tick is
+// not drawn; a measured tick after one counts from it.
+TEST_F(TestGame, AFixedTickStandsForItsStepAndSaysWhetherItIsDrawn) {
+    game->tick();
+    PerformanceCounter::advance(0.030);
+    game->tick(0.008, false);
+    EXPECT_DOUBLE_EQ(game->thisTick.frameSeconds, 0.008);
+    EXPECT_FALSE(game->thisTick.frameDrawn);
+    game->tick(0.008, true);
+    EXPECT_TRUE(game->thisTick.frameDrawn);
+    PerformanceCounter::advance(0.002);
+    game->tick();
+    EXPECT_NEAR(game->thisTick.frameSeconds, 0.002, 1e-9);
 }
 
 // The story level entered last is where Continue goes; the main menu shows its Continue form while there

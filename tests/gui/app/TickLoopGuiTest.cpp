@@ -1,9 +1,10 @@
 // The game's tick loop in the real window (GameFrame with its view and renderer, the game's systems,
 // templates and levels, the toolkit's own event loop) under a private X server with software GL, every
-// frame slowed to 30 ms. Pointer input goes through the X server (XTest) and is sent while a frame is
-// busy, which is when the toolkit would hold motion back: the next frames must see it, clicks must land
-// on the button under the last position, a drag must follow every step, and a modal dialog stops the
-// game. Run through tests/gui/with-xvfb in the game's data folder of the build tree.
+// frame slowed to 30 ms. The logic keeps its rate: every frame runs the ticks that came due meanwhile.
+// Pointer input goes through the X server (XTest) and is sent while a frame is busy, which is when the
+// toolkit would hold motion back: the next frames must see it, clicks must land on the button under the
+// last position, a drag must follow every step, and a modal dialog stops the game. Run through
+// tests/gui/with-xvfb in the game's data folder of the build tree.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "app/GameFrame.h"
 #include "app/StartUp.h"
 #include "app/TickLoop.h"
+#include "app/TickSchedule.h"
 #include "audio/SoundManager.h"
 #include "components/DragC.h"
 #include "components/MouseFollowLogicC.h"
@@ -109,9 +111,9 @@ protected:
     // A pixel of the drawn view on the X screen.
     wxPoint onScreen(int x, int y) const { return canvas()->GetScreenPosition() + wxPoint(x, y); }
 
-    // Runs the toolkit's own event loop, as the game does, until the condition holds after a tick (it
-    // is tested after every tick and every 10 ms) or the limit passes. What `everyTick` holds runs inside
-    // every tick, after the game's own tick and before the rest of the slow frame.
+    // Runs the toolkit's own event loop, as the game does, until the condition holds after a frame (it
+    // is tested after every frame and every 10 ms) or the limit passes. What `everyFrame` holds runs
+    // inside every frame, after the game's ticks and before the rest of the slow frame.
     bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
         wxGUIEventLoop events;
         bool held = condition();
@@ -124,8 +126,8 @@ protected:
         });
         poll.Start(10);
         if (loop) {
-            loop->afterTick = [&] {
-                if (everyTick) everyTick();
+            loop->afterFrame = [&] {
+                if (everyFrame) everyFrame();
                 if (!held && condition()) {
                     held = true;
                     events.Exit();
@@ -133,18 +135,18 @@ protected:
             };
         }
         events.Run();
-        if (loop) loop->afterTick = nullptr;
+        if (loop) loop->afterFrame = nullptr;
         return held;
     }
 
-    // Plays one action per tick, each inside its tick, and records after every tick the game's pointer
+    // Plays one action per frame, each inside its frame, and records after every frame the game's pointer
     // position (and the probe's value, when there is a probe). Returns once the last action has been
-    // followed by `settle` further ticks.
-    void playOnePerTick(const std::vector<std::function<void()>>& actions, std::size_t settle = 3) {
+    // followed by `settle` further frames.
+    void playOnePerFrame(const std::vector<std::function<void()>>& actions, std::size_t settle = 3) {
         std::size_t next = 0, after = 0;
         seen.clear();
         probed.clear();
-        everyTick = [&] {
+        everyFrame = [&] {
             seen.push_back(game->thisTick.mousePos);
             if (probe) probed.push_back(probe());
             if (next < actions.size()) {
@@ -154,7 +156,7 @@ protected:
             }
         };
         EXPECT_TRUE(runUntil([&] { return next == actions.size() && after >= settle; }, 30s));
-        everyTick = nullptr;
+        everyFrame = nullptr;
     }
 
     std::shared_ptr<Entity> entity(const std::string& name) { return game->world().findEntity(name); }
@@ -169,12 +171,40 @@ protected:
     SoundManager sound;
     PhysicsManager physics;
     std::unique_ptr<TickLoop> loop;
-    std::function<void()> everyTick;
-    std::vector<Point> seen; // the game's mousePos after each tick of playOnePerTick
+    std::function<void()> everyFrame;
+    std::vector<Point> seen; // the game's mousePos after each frame of playOnePerFrame
     std::function<Point()> probe;
     std::vector<Point> probed;
     int quits = 0;
 };
+
+// A frame takes 30 ms, almost four periods, and the ticks due meanwhile all run in the next frame: every
+// frame after the first runs at least three (never more than the cap), the last of them draws, and each
+// stands for one period of game time whatever the frame cost.
+TEST_F(SlowFrames, EachFrameRunsTheTicksThatCameDueWhileTheLastOneWasDrawn) {
+    struct Seen {
+        std::uint64_t ticks;
+        TickLoop::Clock::duration frameTime;
+        bool drawn;
+        double frameSeconds;
+    };
+    std::vector<Seen> frames;
+    everyFrame = [&] {
+        frames.push_back(
+            {loop->ticks(), loop->frameTime(), game->thisTick.frameDrawn, game->thisTick.frameSeconds});
+    };
+    EXPECT_TRUE(runUntil([&] { return frames.size() >= 12; }, 30s));
+    everyFrame = nullptr;
+    ASSERT_GE(frames.size(), 12u);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const std::uint64_t ran = frames[i].ticks - frames[i - 1].ticks;
+        EXPECT_GE(ran, 3u) << "frame " << i << " did not catch up with the clock";
+        EXPECT_LE(ran, static_cast<std::uint64_t>(TickSchedule::maxSteps)) << "frame " << i;
+        EXPECT_GE(frames[i].frameTime, slowFrame) << "frame " << i;
+        EXPECT_TRUE(frames[i].drawn) << "the last tick of frame " << i << " did not draw";
+        EXPECT_DOUBLE_EQ(frames[i].frameSeconds, TickSchedule::stepSeconds()) << "frame " << i;
+    }
+}
 
 // Over Quit, over Options, click: Options opens and the game goes on, whether the click comes a frame
 // after the last move or in the very frame of it.
@@ -203,7 +233,7 @@ TEST_P(MenuClicks, TheClickLandsOnTheButtonUnderTheLastPosition) {
             pointer.button(false);
         };
     }
-    playOnePerTick(actions);
+    playOnePerFrame(actions);
     EXPECT_TRUE(runUntil([this] { return topLevelFile() == "options-menu.lvl" || quits > 0; }, 10s));
     EXPECT_EQ(topLevelFile(), "options-menu.lvl");
     EXPECT_EQ(quits, 0) << "Quit acted";
@@ -223,7 +253,7 @@ TEST_F(SlowFrames, EachMoveIsSeenByTheNextFrame) {
         sent.emplace_back(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
         moves.push_back([this, x, y] { pointer.moveTo(onScreen(x, y)); });
     }
-    playOnePerTick(moves);
+    playOnePerFrame(moves);
     ASSERT_GE(seen.size(), sent.size() + 1);
     for (std::size_t i = 0; i < sent.size(); ++i)
         EXPECT_EQ(seen[i + 1], sent[i]) << "move " << i << " in the frame after it was made";
@@ -256,16 +286,16 @@ TEST_F(SlowFrames, ADragOfTwentyStepsIsFollowedStepByStep) {
         actions.push_back([&, i] { pointer.moveTo(onScreen(startX + 15 * i, startY - 5 * i)); });
     actions.push_back([&] { pointer.button(false); });
     probe = position;
-    playOnePerTick(actions);
+    playOnePerFrame(actions);
     ASSERT_EQ(inputState().selectedEntity.lock(), rock) << "the press did not select the rock";
 
-    // Action k is made in tick k, so tick k + 1 must show it; step i is action i + 1.
+    // Action k is made in frame k, so frame k + 1 must show it; step i is action i + 1.
     ASSERT_GE(seen.size(), actions.size() + 1);
     for (int i = 1; i <= steps; ++i) {
-        const auto tick = static_cast<std::size_t>(i + 2);
-        EXPECT_EQ(seen[tick], stepAt(i)) << "step " << i << " was not the next frame's position";
+        const auto frame = static_cast<std::size_t>(i + 2);
+        EXPECT_EQ(seen[frame], stepAt(i)) << "step " << i << " was not the next frame's position";
         if (i > 1) {
-            EXPECT_NE(probed[tick], probed[tick - 1]) << "the rock stood still at step " << i;
+            EXPECT_NE(probed[frame], probed[frame - 1]) << "the rock stood still at step " << i;
         }
     }
     EXPECT_EQ(follower->screenPos.x, stepAt(steps).x);
@@ -327,7 +357,8 @@ TEST_P(ModalDialogs, TheGameDoesNotTickWhileTheDialogIsUp) {
 
     const std::uint64_t closed = loop->ticks();
     EXPECT_TRUE(runUntil([&] { return loop->ticks() >= closed + 3; }, 10s)) << "no tick after the dialog";
-    EXPECT_LT(game->thisTick.frameSeconds, 0.5) << "the dialog's time counted as frame time";
+    EXPECT_DOUBLE_EQ(game->thisTick.frameSeconds, TickSchedule::stepSeconds())
+        << "the dialog's time counted as frame time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ModalDialogs,

@@ -174,9 +174,9 @@ private:
     // Draws one frame, also if it shows what the last one did; the pictures presented before it are kept
     // unless clear is set.
     Picture draw(double frameSeconds = 0.0, bool clear = true);
-    // Walks one frame as a world step does: presented only if it differs from what is on screen. How
-    // many pictures it presented.
-    std::size_t stepFrame(double frameSeconds = 0.0);
+    // Walks one frame as a world step does: presented only if it differs from what is on screen, and
+    // only if drawn (a tick catching up with the clock is not). How many pictures it presented.
+    std::size_t stepFrame(double frameSeconds = 0.0, bool drawn = true);
     bool expect(const Picture& picture, int x, int y, Colour expected, const std::string& what);
     bool expectAny(const Picture& picture, int x0, int x1, int y, Colour expected, const std::string& what);
     bool pumpUntil(const std::function<bool()>& done);
@@ -315,10 +315,11 @@ Picture Harness::draw(double frameSeconds, bool clear) {
     return last;
 }
 
-std::size_t Harness::stepFrame(double frameSeconds) {
+std::size_t Harness::stepFrame(double frameSeconds, bool drawn) {
     canvas->pictures.clear();
     TickData inputs;
     inputs.frameSeconds = frameSeconds;
+    inputs.frameDrawn = drawn;
     canvas->drawFrame(inputs);
     if (!canvas->pictures.empty()) last = canvas->pictures.back();
     return canvas->pictures.size();
@@ -527,7 +528,8 @@ bool Harness::resize() {
 }
 
 // Frames that show what is on screen are not drawn; a moved sprite, an animation's next frame and a
-// repaint the window asks for are. "anim" changes frame after 0.1 s.
+// repaint the window asks for are. "anim" changes frame after 0.1 s. The frames of ticks that catch up
+// with the clock are walked (the flag's animation goes on) but not drawn; the tick after them is.
 bool Harness::unchanged() {
     auto square = sprite("square", Point(0, 0, 0), "red");
     sprite("flag", Point(0.8f, 0, 0), "anim", 0.25f);
@@ -553,6 +555,14 @@ bool Harness::unchanged() {
     canvas->redrawNextFrame();
     expectPictures(stepFrame(0.0), 1, "a repaint asked for");
     expect(last, 300, 400, red, "the repainted square");
+
+    square->getComponent<TransformC>(ComponentTypes::transform)->position.x = 0.0f;
+    expectPictures(stepFrame(0.0, false), 0, "a catch-up tick after the square moved back");
+    expectPictures(stepFrame(0.15, false), 0, "a catch-up tick in which the flag changes frame");
+    expectPictures(stepFrame(0.0), 1, "the drawn tick after the catch-up");
+    expect(last, 700, 400, red, "the square back in place");
+    expect(last, 300, 400, black, "nothing left where the square was");
+    expect(last, 917, 400, yellow, "the flag's frame of the catch-up");
     return true;
 }
 
