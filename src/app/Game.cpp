@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/InputRecord.h"
 #include "app/LevelFolders.h"
 #include "components/PlayerC.h"
 #include "core/Dispatch.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
+#include "core/PerformanceCounter.h"
 #include "core/SystemManager.h"
 #include "input/InputManager.h"
 #include "input/InputState.h"
@@ -314,6 +316,15 @@ void Game::tick(double frameSeconds, bool drawn) {
 // The order of a tick: states, frame time, world step, per-tick input flags, "game" commands. The frame
 // time is taken after the states' update, which may load a level.
 void Game::runTick(std::optional<double> fixedSeconds, bool drawn) {
+    // A recording in play gives this tick's input and time as they were.
+    if (replayer != nullptr && replayer->playing()) {
+        if (std::optional<RecordedTick> played = replayer->nextTick(*this)) {
+            fixedSeconds = played->step;
+            drawn = played->drawn;
+        }
+    } else if (recorder != nullptr) {
+        recorder->tickBegins(PerformanceCounter::count(), fixedSeconds, drawn);
+    }
     updateStates();
     const double measured = tickClock.restart();
     thisTick.frameSeconds = fixedSeconds.value_or(measured);
@@ -352,7 +363,8 @@ void Game::carryOut(Dispatch& command) {
             popState();
         // A level opened in place of the main menu (Open from the menu itself) leaves none to return to:
         // the menu is opened afresh rather than leaving an empty screen.
-        if (stateStack.empty()) pushState(std::make_unique<MenuState>(LevelFiles::mainMenu, LevelFiles::mainMenuContinue));
+        if (stateStack.empty())
+            pushState(std::make_unique<MenuState>(LevelFiles::mainMenu, LevelFiles::mainMenuContinue));
     } else if (function == Commands::pause) {
         if (playerRides()) {
             // the pause would restore the level from a snapshot, which holds no ride: it waits
@@ -406,44 +418,95 @@ void Game::toggleFullScreen() {
 }
 
 void Game::onKeyDown(int keyCode) {
-    thisTick.keysDown[keyCode] = true;
-    thisTick.keysTriggered[keyCode] = true;
+    take({DeviceInput::keyDown, keyCode});
 }
-
 void Game::onKeyUp(int keyCode) {
-    thisTick.keysDown[keyCode] = false;
+    take({DeviceInput::keyUp, keyCode});
 }
-
 void Game::onLeftDown(float x, float y) {
-    onPointerAt(x, y);
-    thisTick.leftPressPos.x = x;
-    thisTick.leftPressPos.y = y;
-    thisTick.leftDown = true;
-    thisTick.leftPressed = true;
+    take({DeviceInput::leftDown, 0, x, y});
 }
-
 void Game::onLeftUp(float x, float y) {
-    onPointerAt(x, y);
-    thisTick.leftReleasePos.x = x;
-    thisTick.leftReleasePos.y = y;
-    thisTick.leftDown = false;
-    thisTick.leftReleased = true;
+    take({DeviceInput::leftUp, 0, x, y});
 }
-
 void Game::onRightDown() {
-    thisTick.rightDown = thisTick.rightPressed = true;
+    take({DeviceInput::rightDown});
 }
 void Game::onRightUp() {
-    thisTick.rightDown = false;
+    take({DeviceInput::rightUp});
 }
 void Game::onMiddleDown() {
-    thisTick.middleDown = thisTick.middlePressed = true;
+    take({DeviceInput::middleDown});
 }
 void Game::onMiddleUp() {
-    thisTick.middleDown = false;
+    take({DeviceInput::middleUp});
+}
+void Game::onMotion(float x, float y) {
+    take({DeviceInput::motion, 0, x, y});
+}
+void Game::onWheel(float notches) {
+    take({DeviceInput::wheel, 0, notches});
+}
+void Game::onPointerAt(float x, float y) {
+    take({DeviceInput::pointerAt, 0, x, y});
 }
 
-void Game::onMotion(float x, float y) {
+// While a recording plays, it is the only input: the devices' is dropped.
+void Game::take(const DeviceInput& event) {
+    if (replayer != nullptr && replayer->playing()) return;
+    applyInput(event);
+}
+
+void Game::applyInput(const DeviceInput& event) {
+    if (recorder != nullptr) recorder->event(event);
+    const float x = event.x, y = event.y;
+    switch (event.kind) {
+    case DeviceInput::keyDown:
+        thisTick.keysDown[event.key] = true;
+        thisTick.keysTriggered[event.key] = true;
+        break;
+    case DeviceInput::keyUp:
+        thisTick.keysDown[event.key] = false;
+        break;
+    case DeviceInput::leftDown:
+        pointerAt(x, y);
+        thisTick.leftPressPos.x = x;
+        thisTick.leftPressPos.y = y;
+        thisTick.leftDown = true;
+        thisTick.leftPressed = true;
+        break;
+    case DeviceInput::leftUp:
+        pointerAt(x, y);
+        thisTick.leftReleasePos.x = x;
+        thisTick.leftReleasePos.y = y;
+        thisTick.leftDown = false;
+        thisTick.leftReleased = true;
+        break;
+    case DeviceInput::rightDown:
+        thisTick.rightDown = thisTick.rightPressed = true;
+        break;
+    case DeviceInput::rightUp:
+        thisTick.rightDown = false;
+        break;
+    case DeviceInput::middleDown:
+        thisTick.middleDown = thisTick.middlePressed = true;
+        break;
+    case DeviceInput::middleUp:
+        thisTick.middleDown = false;
+        break;
+    case DeviceInput::motion:
+        moveTo(x, y);
+        break;
+    case DeviceInput::wheel:
+        thisTick.wheelNotches += x;
+        break;
+    case DeviceInput::pointerAt:
+        pointerAt(x, y);
+        break;
+    }
+}
+
+void Game::moveTo(float x, float y) {
     thisTick.prevMousePos = thisTick.mousePos;
     thisTick.mousePos.x = x;
     thisTick.mousePos.y = y;
@@ -451,12 +514,8 @@ void Game::onMotion(float x, float y) {
     thisTick.mouseDelta.y = thisTick.mousePos.y - thisTick.prevMousePos.y;
 }
 
-void Game::onWheel(float notches) {
-    thisTick.wheelNotches += notches;
-}
-
 // The toolkit may hand over a press or release without the motion that brought the pointer there; the
 // event's own position is then a move. At the same place it is none, so this frame's mouseDelta stays.
-void Game::onPointerAt(float x, float y) {
-    if (x != thisTick.mousePos.x || y != thisTick.mousePos.y) onMotion(x, y);
+void Game::pointerAt(float x, float y) {
+    if (x != thisTick.mousePos.x || y != thisTick.mousePos.y) moveTo(x, y);
 }

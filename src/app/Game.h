@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputRecord.h"
 #include "core/Mailbox.h"
 #include "core/PerformanceCounter.h"
 #include "core/Point.h"
@@ -125,6 +126,13 @@ public:
     // A button event at (x, y): the pointer is there (a motion to it unless it is there already). The
     // left press and release do this themselves.
     void onPointerAt(float x, float y);
+    // Any of the above, as a recording holds it; taken also while a recording plays (the player's own
+    // calls are dropped then).
+    void applyInput(const DeviceInput& event);
+    // Takes down every input and tick while set (--record).
+    InputRecorder* recorder = nullptr;
+    // While set and playing, the recording's input and time stand in for the devices' (--replay).
+    InputReplayer* replayer = nullptr;
     // Steps 4 and 5 of the tick: triggered keys and one-tick mouse flags go back to false.
     void clearTickInput() { thisTick.clearTickInput(); }
 
@@ -160,6 +168,9 @@ public:
 
 private:
     void runTick(std::optional<double> fixedSeconds, bool drawn);
+    void take(const DeviceInput& event);
+    void moveTo(float x, float y);
+    void pointerAt(float x, float y);
     void carryOut(Dispatch& command);
     void selectMade(const std::shared_ptr<Entity>& made);
     // openLevel without the question.

@@ -12,10 +12,11 @@
 #include <memory>
 
 #include "app/GLPanel.h"
-#include "app/GamepadDevice.h"
-#include "app/GamepadInput.h"
 #include "app/Game.h"
 #include "app/GameFrame.h"
+#include "app/GamepadDevice.h"
+#include "app/GamepadInput.h"
+#include "app/InputRecord.h"
 #include "app/StartUp.h"
 #include "app/TickLoop.h"
 #include "app/UserSettings.h"
@@ -39,6 +40,8 @@ private:
     Progress progressInForce() const;
     void keepSettingsAndProgress();
     void startGamepads();
+    void readOptions();
+    void writeRecording();
 
     std::unique_ptr<Game> game;
     std::unique_ptr<ComponentManager> components;
@@ -57,6 +60,12 @@ private:
     wxSize windowedSize;
     wxTimer keepTimer;
 
+    // --record FILE: every input and tick is taken down and written there when the game ends.
+    // --replay FILE: the file's input is played instead of the devices', tick for tick.
+    std::string recordFile;
+    std::unique_ptr<InputRecorder> recorder;
+    std::unique_ptr<InputReplayer> replayer;
+
     std::unique_ptr<GamepadDevice> gamepads;
     GamepadInput gamepadInput;
     wxTimer gamepadTimer;
@@ -69,6 +78,7 @@ bool GameApp::OnInit() {
     // SDL would otherwise take SIGINT and SIGTERM for itself and the game would not end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     game = std::make_unique<Game>();
+    readOptions();
     const std::filesystem::path folder = UserSettings::folder();
     if (!folder.empty()) {
         const std::filesystem::path file = folder / UserSettings::settingsFile;
@@ -86,6 +96,8 @@ bool GameApp::OnInit() {
     frame = new GameFrame(*game, wxSize(globals().frameWidth, globals().frameHeight));
     // Without a settings file the frame keeps the size it starts with.
     if (savedFound) frame->SetClientSize(saved.windowWidth, saved.windowHeight);
+    // A replay sees the view the recording was taken in: the pointer's pixels mean the same places.
+    if (replayer) frame->SetClientSize(globals().viewWidth, globals().viewHeight);
     GraphicsManager* graphics = frame->view()->graphics();
     globals().graphics = graphics;
 
@@ -115,6 +127,7 @@ bool GameApp::OnInit() {
             return;
         }
         keepSettingsAndProgress();
+        writeRecording();
         keepTimer.Stop();
         gamepadTimer.Stop();
         loop->stop();
@@ -129,6 +142,45 @@ bool GameApp::OnInit() {
     graphics->SetFocus();
     loop->start();
     return true;
+}
+
+// The options of ours; anything else on the command line is left alone. A recording that cannot be read
+// is refused with a message, and the game starts as without it.
+void GameApp::readOptions() {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string option = argv[i].ToStdString();
+        const std::string file = argv[i + 1].ToStdString();
+        if (option == "--record") {
+            recordFile = file;
+            recorder = std::make_unique<InputRecorder>();
+            game->recorder = recorder.get();
+            ++i;
+        } else if (option == "--replay") {
+            std::string problem;
+            if (std::optional<InputRecording> recording = InputRecords::read(file, problem)) {
+                globals().viewWidth = recording->viewWidth;
+                globals().viewHeight = recording->viewHeight;
+                std::fprintf(stderr, "ombrisle: replaying %zu ticks of %s\n", recording->ticks.size(),
+                             file.c_str());
+                replayer = std::make_unique<InputReplayer>(std::move(*recording));
+                game->replayer = replayer.get();
+            } else {
+                std::fprintf(stderr, "ombrisle: not replayed: %s\n", problem.c_str());
+            }
+            ++i;
+        }
+    }
+}
+
+void GameApp::writeRecording() {
+    if (!recorder || recordFile.empty()) return;
+    std::string problem;
+    if (InputRecords::write(recordFile, recorder->recording, problem))
+        std::fprintf(stderr, "ombrisle: recorded %zu ticks to %s\n", recorder->recording.ticks.size(),
+                     recordFile.c_str());
+    else
+        std::fprintf(stderr, "ombrisle: the recording was not written: %s\n", problem.c_str());
+    recordFile.clear();
 }
 
 // A controller is read as often as the game ticks, between ticks, as the toolkit hands over the keyboard
@@ -164,9 +216,11 @@ Settings GameApp::settingsInForce() {
     now.masterVolume = sound->masterVolume;
     now.muted = sound->muted;
     now.fullScreen = globals().fullScreen;
-    if (frame != nullptr && !globals().fullScreen && !frame->IsFullScreen()) windowedSize = frame->GetClientSize();
+    if (frame != nullptr && !globals().fullScreen && !frame->IsFullScreen())
+        windowedSize = frame->GetClientSize();
     now.windowWidth = std::clamp(windowedSize.GetWidth(), Settings::smallestWindow, Settings::largestWindow);
-    now.windowHeight = std::clamp(windowedSize.GetHeight(), Settings::smallestWindow, Settings::largestWindow);
+    now.windowHeight =
+        std::clamp(windowedSize.GetHeight(), Settings::smallestWindow, Settings::largestWindow);
     return now;
 }
 
@@ -206,6 +260,11 @@ void GameApp::installTestHooks() {
 
 // The world goes before the systems its components are registered with.
 int GameApp::OnExit() {
+    writeRecording();
+    if (game) {
+        game->recorder = nullptr;
+        game->replayer = nullptr;
+    }
     gamepadTimer.Stop();
     gamepads.reset();
     loop.reset();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -223,4 +224,22 @@ TEST_F(Menus, AClickAfterMovingFromQuitToOptionsOpensOptionsEveryTime) {
         ASSERT_TRUE(expectScreen("main-menu-bg", standardView, 15s, "quit-options-back"));
     }
     EXPECT_TRUE(game.running());
+}
+
+// A recording that is not one is refused with a message, and the game starts as it always does.
+TEST(Replay, AGarbledRecordingIsRefusedAndTheGameStartsNormally) {
+    const std::string garbled = std::filesystem::absolute("garbled.input").string();
+    std::ofstream(garbled) << "ombrisle-input 1\nview 1280 800\nticks 40\nT 1 - 1 0\n";
+    GameDriver game{env("OMBRISLE_LAUNCHER") + " --replay '" + garbled + "'"};
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor([&](const Screenshot&) { return game.window() != 0; }, 30s));
+    for (int i = 0; i < 3; ++i)
+        game.key("Return");
+    Screenshot menu;
+    EXPECT_TRUE(game.waitFor(
+        [](const Screenshot& s) { return matchShare(s, standardView, asset("main-menu-bg")) >= 0.75; }, 30s,
+        &menu));
+    game.keep(menu, "replay-refused");
+    EXPECT_NE(game.output().find("not replayed"), std::string::npos) << game.output();
+    EXPECT_NE(game.output().find("ends after 1 of its 40 ticks"), std::string::npos) << game.output();
 }
