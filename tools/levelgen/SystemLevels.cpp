@@ -50,42 +50,42 @@ bool writeSplash(SystemManager& world, const std::string& file, const std::strin
     return level.save();
 }
 
-bool writeMainMenu(SystemManager& world) {
-    LevelBuilder level(world, LevelFiles::mainMenu);
+// A menu screen: the screen camera, its background picture and a column of buttons.
+bool writeMenu(SystemManager& world, const std::string& file, const char* backgroundName, const char* picture,
+               const ButtonColumn& column, std::initializer_list<ButtonRow> buttons) {
+    LevelBuilder level(world, file);
     level.addScreenCamera();
-    level.addPicture("staticE", "menuBackground", "main-menu-bg", Point(0, 0, 0));
-    addButtons(level, {0.05f, 0.62f, 1.0f},
-               {{"newGameButton", "button-new-game", ButtonTypes::newGame},
-                {"optionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
-                {"quitButton", "button-quit", ButtonTypes::exit}});
+    level.addPicture("staticE", backgroundName, picture, Point(0, 0, 0));
+    addButtons(level, column, buttons);
     return level.save();
+}
+
+bool writeMainMenu(SystemManager& world) {
+    return writeMenu(world, LevelFiles::mainMenu, "menuBackground", "main-menu-bg", {0.05f, 0.62f, 1.0f},
+                     {{"newGameButton", "button-new-game", ButtonTypes::newGame},
+                      {"optionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
+                      {"quitButton", "button-quit", ButtonTypes::exit}});
 }
 
 // The main menu while there is a game to continue: Continue first, the column of four a little smaller so
 // that it stays clear of the title.
 bool writeMainMenuContinue(SystemManager& world) {
-    LevelBuilder level(world, LevelFiles::mainMenuContinue);
-    level.addScreenCamera();
-    level.addPicture("staticE", "menuBackground", "main-menu-bg", Point(0, 0, 0));
-    addButtons(level, {0.42f, 0.5f, 0.85f},
-               {{"continueButton", "button-continue", ButtonTypes::continueGame},
-                {"newGameButton", "button-new-game", ButtonTypes::newGame},
-                {"optionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
-                {"quitButton", "button-quit", ButtonTypes::exit}});
-    return level.save();
+    return writeMenu(world, LevelFiles::mainMenuContinue, "menuBackground", "main-menu-bg",
+                     {0.42f, 0.5f, 0.85f},
+                     {{"continueButton", "button-continue", ButtonTypes::continueGame},
+                      {"newGameButton", "button-new-game", ButtonTypes::newGame},
+                      {"optionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
+                      {"quitButton", "button-quit", ButtonTypes::exit}});
 }
 
+// Inside the panel below the "Paused" heading.
 bool writePauseMenu(SystemManager& world) {
-    LevelBuilder level(world, LevelFiles::pauseMenu);
-    level.addScreenCamera();
-    level.addPicture("staticE", "pauseBackground", "pause-menu-bg", Point(0, 0, 0));
-    // Inside the panel below the "Paused" heading.
-    addButtons(level, {0.28f, 0.45f, 0.75f},
-               {{"resumeButton", "button-resume", ButtonTypes::back},
-                {"pauseOptionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
-                {"mainMenuButton", "button-main-menu", ButtonTypes::mainMenu},
-                {"pauseQuitButton", "button-quit", ButtonTypes::exit}});
-    return level.save();
+    return writeMenu(
+        world, LevelFiles::pauseMenu, "pauseBackground", "pause-menu-bg", {0.28f, 0.45f, 0.75f},
+        {{"resumeButton", "button-resume", ButtonTypes::back},
+         {"pauseOptionsButton", "button-options", ButtonTypes::openMenu, LevelFiles::optionsMenu},
+         {"mainMenuButton", "button-main-menu", ButtonTypes::mainMenu},
+         {"pauseQuitButton", "button-quit", ButtonTypes::exit}});
 }
 
 // Reached from the main menu and from the pause menu; Back returns to whichever opened it. The settings
