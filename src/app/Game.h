@@ -155,6 +155,7 @@ public:
 
 private:
     void carryOut(Dispatch& command);
+    void publishStackLevels();
     void selectMade(const std::shared_ptr<Entity>& made);
     // openLevel without the question.
     void replaceLevel(const std::string& path);

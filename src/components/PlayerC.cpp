@@ -79,6 +79,10 @@ std::string PlayerC::currentAnimation(const SpriteC& sprite) {
     return shown ? shown->name : std::string();
 }
 
+void PlayerC::listTextures(std::vector<std::string>& names) const {
+    names.insert(names.end(), std::begin(PlayerAnimations::all), std::end(PlayerAnimations::all));
+}
+
 void PlayerC::initialize() {
     auto entity = getOwner();
     if (!entity) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/Point.h"
@@ -53,6 +54,9 @@ struct TickData {
     double frameSeconds = 0.0; // seconds between the two latest ticks
     int topStateKind = StateKind::wait;
     bool stateChanged = false; // a push or pop happened since the previous tick ended
+    // The level names of the state stack, bottom first; a state without a level adds none. The renderer
+    // keeps their textures loaded.
+    std::vector<std::string> stackLevels;
 
     // Key codes of the toolkit. An entry appears at the first press and is never removed.
     std::map<int, bool> keysDown;                                          // held
