@@ -116,9 +116,11 @@ void registerWorld(SystemManager& world, const Systems& systems) {
 
 namespace {
 // Textures every screen may show, kept loaded from start to end: the player's (on every playable
-// screen), the font of every text, the default picture of a new quad and the editor's pointer marker.
+// screen; the telescope's come with the player who has it), the font of every text, the default
+// picture of a new quad and the editor's pointer marker.
 std::vector<std::string> sharedTextures() {
-    std::vector<std::string> names(std::begin(PlayerAnimations::all), std::end(PlayerAnimations::all));
+    std::vector<std::string> names(std::begin(PlayerAnimations::everyScreen),
+                                   std::end(PlayerAnimations::everyScreen));
     names.insert(names.end(), {TextC::fontTexture, Quad::defaultTextureName, SpriteC::mouseTextureName});
     return names;
 }

@@ -80,7 +80,11 @@ std::string PlayerC::currentAnimation(const SpriteC& sprite) {
 }
 
 void PlayerC::listTextures(std::vector<std::string>& names) const {
-    names.insert(names.end(), std::begin(PlayerAnimations::all), std::end(PlayerAnimations::all));
+    names.insert(names.end(), std::begin(PlayerAnimations::everyScreen),
+                 std::end(PlayerAnimations::everyScreen));
+    if (hasTelescope)
+        names.insert(names.end(), std::begin(PlayerAnimations::withTelescope),
+                     std::end(PlayerAnimations::withTelescope));
 }
 
 void PlayerC::initialize() {

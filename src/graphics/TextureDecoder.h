@@ -15,7 +15,8 @@
 // the decoded sources on its own thread and uploads them.
 //
 // At most `readyLimit` decoded sources wait to be taken: the worker pauses rather than piling up images
-// the renderer has not uploaded yet, so memory stays bounded by what is resident plus a few images.
+// the renderer has not uploaded yet, so memory stays bounded by what is resident plus an image or two
+// (the largest sheets are tens of megabytes each).
 class TextureDecoder {
 public:
     // One finished read; source is empty when the asset is not usable.
@@ -23,7 +24,7 @@ public:
         AssetEntry entry;
         std::optional<TextureSource> source;
     };
-    static constexpr std::size_t readyLimit = 2;
+    static constexpr std::size_t readyLimit = 1;
 
     TextureDecoder() = default;
     TextureDecoder(const TextureDecoder&) = delete;

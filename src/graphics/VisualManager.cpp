@@ -353,30 +353,62 @@ void VisualManager::noteSprite(const SpriteC& sprite) {
     residencyDirty = true;
 }
 
+namespace {
+// The names a frame binds for the sprite now: each quad's primary and secondary texture.
+void listShownTextures(const SpriteC& sprite, std::set<std::string>& names) {
+    for (const Quad& quad : sprite.quads) {
+        if (const TextureData* shown = quad.primary()) names.insert(shown->name);
+        if (const TextureData* offered = quad.secondary()) names.insert(offered->name);
+    }
+}
+} // namespace
+
+std::set<std::string> VisualManager::shownTextureNames() const {
+    std::set<std::string> names;
+    for (const auto* list : {&visuals, &pendingSprites})
+        for (const auto& entry : *list)
+            if (auto sprite = entry.lock()) listShownTextures(*sprite, names);
+    names.insert(TextC::fontTexture); // texts and the editor's label
+    return names;
+}
+
 std::set<std::string> VisualManager::liveTextureNames() const {
     std::vector<std::string> names;
     for (const auto* list : {&visuals, &pendingSprites})
         for (const auto& entry : *list)
             if (auto sprite = entry.lock()) listSpriteTextures(*sprite, names);
-    if (!texts.empty()) names.push_back(TextC::fontTexture);
+    names.push_back(TextC::fontTexture);
     return {names.begin(), names.end()};
 }
 
-// Loading what live sprites need comes first and waits: their level's first frame is drawn with every
-// texture it may show. Releasing comes before it, so that a level replacing another does not hold both
-// sets of images at once.
+// What the frame binds is loaded first and waited for: a level's first frame is drawn with every
+// texture it shows. What live sprites may switch to comes next, read in the background ahead of the
+// covered levels; a switch that comes before its read has finished waits for it in the frame pass.
+// Releasing comes before loading, so that a level replacing another does not hold both sets of images
+// at once. Components' lists can change (the player picks up the telescope): every rescanFrames frames
+// the live names are listed again, which costs a walk of the sprites and nothing more when unchanged.
 void VisualManager::settleTextures(const TickData& inputs) {
+    if (residency.catalogueSize() == 0) return;
     if (residency.setStackLevels(inputs.stackLevels)) residencyDirty = true;
-    if (!residencyDirty || residency.catalogueSize() == 0) return;
+    std::set<std::string> live;
+    if (!residencyDirty && ++framesSinceScan >= rescanFrames) {
+        framesSinceScan = 0;
+        live = liveTextureNames();
+        residencyDirty = std::any_of(live.begin(), live.end(), [&](const std::string& name) {
+            return residency.catalogued(name) && wantedNames.count(name) == 0;
+        });
+    }
+    if (!residencyDirty) return;
     residencyDirty = false;
-    const std::set<std::string> live = liveTextureNames();
+    if (live.empty()) live = liveTextureNames();
     wantedNames = residency.wanted(live);
     releaseUnwanted();
     std::set<std::string> resident;
     for (const auto& [name, texture] : textures)
         resident.insert(name);
-    for (const AssetEntry& entry : residency.loadOrder(live, resident)) {
-        if (live.count(entry.name) == 0) break;
+    const std::set<std::string> shown = shownTextureNames();
+    for (const AssetEntry& entry : residency.loadOrder(shown, resident)) {
+        if (shown.count(entry.name) == 0) break;
         admit(entry, decoder.take(entry));
         resident.insert(entry.name);
         waitedForTexture();

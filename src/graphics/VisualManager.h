@@ -84,9 +84,10 @@ public:
     void setTextureCatalogue(const std::vector<AssetEntry>& entries);
     void keepTexturesResident(const std::vector<std::string>& names);
     void noteSprite(const SpriteC& sprite);
-    // Before a frame's walk: what live sprites show or may show is loaded, waiting for it if need be, so
-    // that no frame lacks a texture of its level; what no live sprite, no level of the stack and no
-    // screen shares is released; the rest of the stack's textures are queued for background reading.
+    // Before a frame's walk: what live sprites show is loaded, waiting for it if need be, so that no
+    // frame lacks a texture of its level; what no live sprite, no level of the stack and no screen
+    // shares is released; what live sprites may switch to and the rest of the stack's textures are
+    // queued for background reading.
     void settleTextures(const TickData& inputs);
     // Uploads finished background reads until budgetSeconds have passed (at least one). Without a
     // background worker the reads are done here, all of them when the budget is not positive.
@@ -155,10 +156,15 @@ private:
     const Texture* admit(const AssetEntry& entry, std::optional<TextureSource> source);
     // The names live sprites show or may show, with what their entities' components may switch to.
     std::set<std::string> liveTextureNames() const;
+    // The names this frame binds: every quad's primary and secondary texture, the font (texts and the
+    // editor's label).
+    std::set<std::string> shownTextureNames() const;
     void releaseUnwanted();
 
     TextureResidency residency;
     TextureDecoder decoder;
     std::set<std::string> wantedNames; // as of the last settle that found something changed
     bool residencyDirty = true;
+    static constexpr int rescanFrames = 30;
+    int framesSinceScan = 0;
 };

@@ -16,10 +16,14 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// Says that its entity's sprite may switch to "tree", as a door says it may show its opening animation.
+// Says that its entity's sprite may switch to "tree", as a door says it may show its opening animation;
+// while offering is off it says nothing, as the player without the telescope.
 class TreeSwitcherC : public Component {
 public:
-    void listTextures(std::vector<std::string>& names) const override { names.push_back("tree"); }
+    static inline bool offering = true;
+    void listTextures(std::vector<std::string>& names) const override {
+        if (offering) names.push_back("tree");
+    }
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override {
         return makeFor<TreeSwitcherC>(owner);
     }
@@ -180,6 +184,22 @@ TEST_F(TextureResidencyTest, SwitchedToTexturesAreThereAtTheSwitch) {
     sprite->setTexture("pause-bg");
     showFrame({"switch.lvl"});
     EXPECT_EQ(drawnTextures(), (Names{"pause-bg"}));
+}
+
+// A component's list is read again every few frames: what it newly offers is read in the background
+// without any sprite showing it.
+TEST_F(TextureResidencyTest, WhatAComponentNewlyOffersIsLoadedWithinAFewFrames) {
+    TreeSwitcherC::offering = false;
+    world.spawnEntity("switcherE", "loose", "scene")
+        ->getComponent<SpriteC>(ComponentTypes::sprite)
+        ->setTexture("sky");
+    showFrame({});
+    EXPECT_EQ(resident(), (Names{"hero", "sky"}));
+    TreeSwitcherC::offering = true;
+    for (int frameNumber = 0; frameNumber < 60 && renderer.findTexture("tree") == nullptr; ++frameNumber)
+        showFrame({});
+    EXPECT_EQ(resident(), (Names{"hero", "sky", "tree"}));
+    EXPECT_EQ(drawnTextures(), (Names{"sky"}));
 }
 
 TEST_F(TextureResidencyTest, TexturesEnteredByHandAreNeverReleased) {
