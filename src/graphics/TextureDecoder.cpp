@@ -1,5 +1,7 @@
 #include "graphics/TextureDecoder.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 TextureDecoder::~TextureDecoder() {
@@ -11,8 +13,12 @@ TextureDecoder::~TextureDecoder() {
     if (worker.joinable()) worker.join();
 }
 
+// The PNG decoder is set up here, once, before two threads can read images at the same time: the image
+// library sets it up on first use otherwise, and that first use is not safe from two threads at once.
 void TextureDecoder::startWorker() {
-    if (!worker.joinable()) worker = std::thread(&TextureDecoder::work, this);
+    if (worker.joinable()) return;
+    IMG_Init(IMG_INIT_PNG);
+    worker = std::thread(&TextureDecoder::work, this);
 }
 
 bool TextureDecoder::queued(const std::string& name) const {

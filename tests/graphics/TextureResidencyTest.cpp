@@ -224,7 +224,7 @@ TEST_F(TextureResidencyTest, TheDecoderReadsInTheBackgroundAndHandsEachReadOnce)
     decoder.request({named("sky"), named("tree"), named("broken"), named("menu-bg")});
     auto tree = decoder.take(named("tree"));
     ASSERT_TRUE(tree);
-    EXPECT_EQ(tree->image.width, 16);
+    EXPECT_EQ(tree->width, 16);
     std::map<std::string, bool> usable;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (usable.size() < 3 && std::chrono::steady_clock::now() < deadline) {
