@@ -77,6 +77,7 @@ void Game::pushState(std::shared_ptr<SystemState> state) {
     state->system = system.get();
     SystemState* pushed = state.get();
     stateStack.push_back(std::move(state));
+    publishStackLevels();
     system->loadLevel(pushed->filePath(), pushed->levelFile);
     // A story level of the data folder is where Continue takes the player later.
     if (pushed->kind == StateKind::level && pushed->sourcePath.empty() && Chain::linkOf(pushed->levelFile))
@@ -93,12 +94,19 @@ void Game::popState() {
     top.exit();
     if (!top.levelFile.empty()) system->unloadLevel(top.levelFile);
     stateStack.pop_back();
+    publishStackLevels();
     if (stateStack.empty()) {
         thisTick.topStateKind = StateKind::wait;
         return;
     }
     thisTick.topStateKind = stateStack.back()->kind;
     stateStack.back()->uncovered();
+}
+
+void Game::publishStackLevels() {
+    thisTick.stackLevels.clear();
+    for (const auto& state : stateStack)
+        if (!state->levelFile.empty()) thisTick.stackLevels.push_back(state->levelFile);
 }
 
 // A state may push or pop from its own update; the tick carries on with whatever is on top then.

@@ -172,6 +172,7 @@ private:
     void moveTo(float x, float y);
     void pointerAt(float x, float y);
     void carryOut(Dispatch& command);
+    void publishStackLevels();
     void selectMade(const std::shared_ptr<Entity>& made);
     // openLevel without the question.
     void replaceLevel(const std::string& path);

@@ -1,6 +1,7 @@
 // The toolkit's application object: opens the window, runs the start-up sequence, drives the game's
 // frame tick through a TickLoop and keeps the player's settings and progress between runs.
 #include <SDL.h>
+#include <malloc.h>
 #include <wx/app.h>
 #include <wx/timer.h>
 
@@ -77,6 +78,10 @@ wxIMPLEMENT_APP(GameApp);
 bool GameApp::OnInit() {
     // SDL would otherwise take SIGINT and SIGTERM for itself and the game would not end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Decoded images (up to tens of megabytes each) come and go as screens change. With a fixed
+    // threshold every such buffer is mapped on its own and goes back to the system when freed; the
+    // allocator's adaptive threshold would instead keep them in its heap after the first one is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     game = std::make_unique<Game>();
     readOptions();
     const std::filesystem::path folder = UserSettings::folder();

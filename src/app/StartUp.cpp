@@ -28,6 +28,7 @@
 #include "graphics/CameraC.h"
 #include "graphics/SpriteC.h"
 #include "graphics/TextC.h"
+#include "graphics/VisualManager.h"
 #include "input/FocusC.h"
 #include "input/InputC.h"
 #include "input/InputListener.h"
@@ -113,7 +114,21 @@ void registerWorld(SystemManager& world, const Systems& systems) {
         world.loadTemplate(name);
 }
 
+namespace {
+// Textures every screen may show, kept loaded from start to end: the player's (on every playable
+// screen; the telescope's come with the player who has it), the font of every text, the default
+// picture of a new quad and the editor's pointer marker.
+std::vector<std::string> sharedTextures() {
+    std::vector<std::string> names(std::begin(PlayerAnimations::everyScreen),
+                                   std::end(PlayerAnimations::everyScreen));
+    names.insert(names.end(), {TextC::fontTexture, Quad::defaultTextureName, SpriteC::mouseTextureName});
+    return names;
+}
+} // namespace
+
 void startUp(Game& game, const Systems& systems) {
+    if (auto* renderer = dynamic_cast<VisualManager*>(systems.graphics))
+        renderer->keepTexturesResident(sharedTextures());
     game.resetWorld();
     SystemManager& world = game.world();
     registerWorld(world, systems);

@@ -26,21 +26,38 @@ AudioMixer::~AudioMixer() {
         Mix_FreeChunk(record.chunk);
 }
 
+// Decoded fully into the device's format: streams share the channel mixer with effects, so any number
+// of them can play at once (Mix_Music would allow only one). A stream is only opened here, by the music
+// decoder, which reads its headers and no samples: a file that is not a sound fails at once, as an
+// effect does.
 AudioSound AudioMixer::load(const std::string& path, bool stream) {
     if (path.empty()) return {};
-    // Decoded fully into the device's format: streams share the channel mixer with effects, so any
-    // number of them can play at once (Mix_Music would allow only one).
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return {};
+    Mix_Chunk* chunk = nullptr;
+    if (stream) {
+        // Known by its first bytes, as the effects' decoder knows it, not by the file's extension.
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        Mix_Music* opened = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
+        if (!opened) return {};
+        Mix_FreeMusic(opened);
+    } else {
+        chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) return {};
+    }
     std::uint64_t id = nextSoundId++;
-    sounds[id] = SoundRecord{chunk, 1.0f, stream};
+    sounds[id] = SoundRecord{chunk, 1.0f, stream, stream ? path : std::string()};
     return AudioSound(weak_from_this(), id);
+}
+
+bool AudioMixer::decode(SoundRecord& record) {
+    if (!record.chunk) record.chunk = Mix_LoadWAV(record.path.c_str());
+    return record.chunk != nullptr;
 }
 
 AudioChannel AudioMixer::play(const AudioSound& sound) {
     if (sound.mixer.lock().get() != this) return {};
-    const SoundRecord* record = findSound(sound.id);
-    if (!record) return {};
+    auto found = sounds.find(sound.id);
+    if (found == sounds.end() || !decode(found->second)) return {};
+    const SoundRecord* record = &found->second;
     bool effect = !record->stream;
     if (effect) makeRoomForEffect();
     int channel = findFreeChannel();

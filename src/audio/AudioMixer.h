@@ -47,10 +47,14 @@ public:
     void setPaused(int channel, std::uint64_t generation, bool paused);
 
 private:
+    // A stream's samples are decoded at its first play (chunk stays null until then): the game lists
+    // every piece of music at start-up but plays one or two at a time, so decoding them all up front
+    // would cost start-up time and megabytes of samples nobody hears yet.
     struct SoundRecord {
         Mix_Chunk* chunk = nullptr;
         float defaultVolume = 1.0f;
         bool stream = false; // loops endlessly and stays outside the effects group
+        std::string path;    // where a stream's samples are decoded from
     };
 
     // One per mixer channel. `generation` changes with every play on the channel, so a handle of an
@@ -65,6 +69,8 @@ private:
     };
 
     const SoundRecord* findSound(std::uint64_t sound) const;
+    // The record's samples, decoded now if they are not yet; false when they cannot be.
+    bool decode(SoundRecord& record);
     Slot* liveSlot(int channel, std::uint64_t generation);
     const Slot* liveSlot(int channel, std::uint64_t generation) const;
     bool isAudibleEffect(int channel) const;

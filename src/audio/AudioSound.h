@@ -6,7 +6,8 @@
 class AudioMixer;
 
 // A handle to a sound decoded into memory by AudioSystem::loadSound (a one-shot effect, member of the
-// effects group) or AudioSystem::loadStream (loops endlessly, outside the effects group). Handles are
+// effects group) or AudioSystem::loadStream (loops endlessly, outside the effects group; its samples
+// are decoded at its first play). Handles are
 // cheap to copy; all copies name the same sound. A default-constructed handle, a handle of a file that
 // could not be loaded, one whose sound was released and one that outlived its system are empty: every
 // query answers "not loaded" and every call does nothing.

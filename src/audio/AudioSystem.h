@@ -51,6 +51,8 @@ public:
     // Decodes a whole file (WAV, Ogg Vorbis, FLAC, ...) into memory; a missing or unreadable file, and
     // any load on a silent system, gives an empty sound. New sounds have default volume 1.
     AudioSound loadSound(const std::string& path);
+    // The same for a stream, whose file is only opened and checked here; its samples are decoded at its
+    // first play, so listing every piece of music costs neither start-up time nor memory.
     AudioSound loadStream(const std::string& path);
 
     // Starts the sound unpaused at its default volume on the lowest free channel. An empty, released or

@@ -103,6 +103,11 @@ std::shared_ptr<PlayerC> DoorBase::playerComponent(bool& playerExists) const {
     return entity ? entity->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
 }
 
+void DoorBase::listTextures(std::vector<std::string>& names) const {
+    names.insert(names.end(), {type, lockedTexture(), openingTexture(), closingTexture(),
+                               DoorTextures::hidden, DoorTextures::wideBlank});
+}
+
 void DoorBase::showTexture(const std::string& name) {
     if (auto shown = sprite.lock()) shown->setTexture(name);
 }

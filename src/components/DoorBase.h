@@ -50,6 +50,8 @@ public:
     void read(ISO& in, unsigned version) override;
     // "Locked", "Target", "Type", the three sounds, and a sub-page "Enter Offset".
     void buildEditor(EditPanel* page, wxTreebook* book) override;
+    // The door's own pictures of its type, shut, locked and moving, and the blanks it may show.
+    void listTextures(std::vector<std::string>& names) const override;
 
     // E pressed: nothing unless the player touches the door and the door is not busy, nor when
     // "thePlayer" has no "playerC". A locked door takes a key if the player has one, a shut one opens,

@@ -84,6 +84,11 @@ void ElevatorC::update() {
     prompt.send();
 }
 
+void ElevatorC::listTextures(std::vector<std::string>& names) const {
+    names.insert(names.end(), {ElevatorTextures::closed, ElevatorTextures::opening, ElevatorTextures::open,
+                               ElevatorTextures::closing});
+}
+
 void ElevatorC::showTexture(const char* name) {
     if (auto shown = sprite.lock()) shown->setTexture(name);
 }

@@ -47,6 +47,7 @@ public:
     static constexpr Point rideDrop{0.0f, -2.5f, 0.0f, 0.0f};
 
     void initialize() override;
+    void listTextures(std::vector<std::string>& names) const override;
     // While the player stands at the car and E would do something, the prompt shows "open", as at a
     // door.
     void update() override;

@@ -79,6 +79,14 @@ std::string PlayerC::currentAnimation(const SpriteC& sprite) {
     return shown ? shown->name : std::string();
 }
 
+void PlayerC::listTextures(std::vector<std::string>& names) const {
+    names.insert(names.end(), std::begin(PlayerAnimations::everyScreen),
+                 std::end(PlayerAnimations::everyScreen));
+    if (hasTelescope)
+        names.insert(names.end(), std::begin(PlayerAnimations::withTelescope),
+                     std::end(PlayerAnimations::withTelescope));
+}
+
 void PlayerC::initialize() {
     auto entity = getOwner();
     if (!entity) return;

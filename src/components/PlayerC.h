@@ -43,6 +43,11 @@ inline constexpr const char* putAwayRight = "player-put-away-right2";
 inline constexpr const char* putAwayLeft = "player-put-away-left2";
 // The blank texture the player shows while riding the elevator, whose car draws the rider.
 inline constexpr const char* riding = "128x256-alpha";
+// The player is on every playable screen: these stay loaded all the run.
+inline constexpr const char* everyScreen[] = {idleRight, idleLeft, walkRight, walkLeft, riding};
+// Needed only once the player has the telescope; they are the largest sheets of the game.
+inline constexpr const char* withTelescope[] = {raiseRight, raiseLeft,    aimRight,
+                                                aimLeft,    putAwayRight, putAwayLeft};
 } // namespace PlayerAnimations
 
 // The messages the player takes. From doors: one Point, where to stand. From the elevator car: at the
@@ -90,6 +95,8 @@ public:
     void initialize() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
     unsigned version() const override { return 1; }
+    // The animations of every screen, and the telescope's once the player has it.
+    void listTextures(std::vector<std::string>& names) const override;
     void write(OSO& out) const override;
     void read(ISO& in, unsigned version) override;
     void buildEditor(EditPanel* page, wxTreebook* book) override;

@@ -27,6 +27,10 @@ void PromptC::processMessages() {
 }
 
 // Without a player to stand above (or without its own picture and place) the hint is not shown.
+void PromptC::listTextures(std::vector<std::string>& names) const {
+    names.insert(names.end(), {PromptTextures::open, PromptTextures::pickUp, PromptTextures::blank});
+}
+
 void PromptC::show(Dispatch& message) {
     auto entity = getOwner();
     if (!entity) return;

@@ -29,6 +29,8 @@ public:
     void update() override;
     void processMessages() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
+    // Every picture a "showPrompt" of the game's own components may ask for.
+    void listTextures(std::vector<std::string>& names) const override;
 
 private:
     void show(Dispatch& message);

@@ -3,6 +3,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actions/ObjectAction.h"
 #include "core/Mailbox.h"
@@ -41,6 +42,9 @@ public:
     virtual void onWake() {}
     virtual void afterActions() {}
     virtual void processMessages() {}
+    // Appends the texture names this component may switch its entity's sprite to, beyond those the
+    // sprite stores: the renderer keeps them loaded with the entity's level, so a switch shows at once.
+    virtual void listTextures(std::vector<std::string>& names) const { (void)names; }
 
     std::shared_ptr<Entity> getOwner() const { return owner.lock(); }
     const std::string& getTypeName() const { return typeName; }

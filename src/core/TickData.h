@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/Point.h"
@@ -58,6 +59,9 @@ struct TickData {
     // frame: another follows at once and its picture would replace this one's before anyone saw it, so
     // the renderer runs the frame pass but does no GL work.
     bool frameDrawn = true;
+    // The level names of the state stack, bottom first; a state without a level adds none. The renderer
+    // keeps their textures loaded.
+    std::vector<std::string> stackLevels;
 
     // Key codes of the toolkit. An entry appears at the first press and is never removed.
     std::map<int, bool> keysDown;                                          // held

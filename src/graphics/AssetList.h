@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-// The images the renderer loads at set-up, listed in "Assets/Assets.txt" as white space separated
-// tokens: paths relative to the working directory, without extension, with backslashes between folders
-// ("Assets\player-idle-right2"). The texture name is the part after the last backslash.
+// The images the renderer may load as the screens need them, listed in "Assets/Assets.txt" as white
+// space separated tokens: paths relative to the working directory, without extension, with backslashes
+// between folders ("Assets\player-idle-right2"). The texture name is the part after the last backslash.
 struct AssetEntry {
     std::string path; // the token with '/' between folders, ready to open
     std::string name; // the texture name

@@ -28,6 +28,11 @@ wxGLAttributes displayAttributes() {
 constexpr float unitQuad[12] = {-1, 1, 0, -1, -1, 0, 1, -1, 0, 1, 1, 0};
 constexpr GLubyte quadIndices[4] = {0, 1, 2, 3};
 constexpr std::uintptr_t bytesPerFrame = 8 * sizeof(float);
+// Seconds of each frame given to uploading images read in the background.
+constexpr double uploadBudget = 0.006;
+// A frame that waits for textures shows the loading screen after this long without a new picture, and
+// again each time this long passes.
+constexpr auto loadingScreenInterval = std::chrono::milliseconds(100);
 
 // The word "LOAD" in block letters of 40-pixel strokes, filling x -25..675 and y -100..100.
 struct Block {
@@ -145,6 +150,7 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
     } else if (resized) {
         fitViewport();
     }
+    uploadReady(uploadBudget);
     frameDraws.clear();
     frameRecord.clear();
     if (takePendingError() || !walkFrame(inputs)) {
@@ -240,6 +246,7 @@ void GraphicsManager::drawEditOverlay(const EditOverlay& overlay) {
 void GraphicsManager::present() {
     glFlush();
     SwapBuffers();
+    lastPresent = std::chrono::steady_clock::now();
 }
 
 void GraphicsManager::useProgram(unsigned program) {
@@ -373,7 +380,9 @@ void GraphicsManager::setUpGL() {
     glBufferData(GL_ARRAY_BUFFER, sizeof unitQuad, unitQuad, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
-    loadAssets();
+    setTextureCatalogue(AssetList::read());
+    textureDecoder().startWorker();
+    lastPresent = {}; // the first wait for textures shows the loading screen at once
     glClearColor(0, 0, 0, 1);
 }
 
@@ -399,6 +408,7 @@ void GraphicsManager::releaseTextures() {
         TextureLoader::release(*texture);
     textures.clear();
     glyphTables.clear();
+    texturesDropped();
 }
 
 void GraphicsManager::releaseGL() {
@@ -435,23 +445,21 @@ void GraphicsManager::loadShaders() {
         glDeleteShader(shader);
 }
 
-void GraphicsManager::loadAssets() {
-    for (const AssetEntry& entry : AssetList::read())
-        loadTexture(entry);
+// Called from the frame pass, with the context current. A texture entered or released changes what a
+// frame of the same draws would show.
+std::unique_ptr<Texture> GraphicsManager::uploadTexture(const AssetEntry& entry,
+                                                        const TextureSource& source) {
+    redrawNeeded = true;
+    return TextureLoader::load(entry, source);
 }
 
-// A font atlas is a texture like any other with a glyph table beside it; a replaced texture takes the
-// glyph table of its name with it, so no table outlives the atlas it was read for.
-void GraphicsManager::loadTexture(const AssetEntry& entry) {
-    auto texture = TextureLoader::load(entry);
-    if (!texture) return;
-    auto glyphs = GlyphTable::readFor(entry, texture->frameCount);
-    if (auto replaced = putTexture(entry.name, std::move(texture))) TextureLoader::release(*replaced);
-    if (glyphs)
-        putGlyphs(entry.name, std::move(*glyphs));
-    else
-        glyphTables.erase(entry.name);
-    drawLoadingScreen();
+void GraphicsManager::releaseTexture(Texture& texture) {
+    redrawNeeded = true;
+    TextureLoader::release(texture);
+}
+
+void GraphicsManager::waitedForTexture() {
+    if (std::chrono::steady_clock::now() - lastPresent >= loadingScreenInterval) drawLoadingScreen();
 }
 
 // The loading screen replaces whatever frame was on screen.

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <variant>
@@ -21,6 +22,11 @@ struct AssetEntry;
 // GL is touched only once the canvas is on screen: set-up runs in the first frame; after a resize the
 // next frame adopts the canvas's new size as the drawing size (width x width * 0.625), viewport and
 // projection, and draws at once with everything it has loaded.
+//
+// Textures are loaded as the screens on the state stack need them (VisualManager::settleTextures):
+// images are read on a background thread and uploaded here, a few milliseconds of uploads per frame; a
+// frame whose sprites need a texture not yet loaded waits for it, showing the loading screen if the
+// wait grows long.
 //
 // A frame that would show exactly what is on screen (its FrameRecord equals the last drawn one) is not
 // drawn: an idle menu costs the processor next to nothing. The frame pass still runs every world step
@@ -52,6 +58,9 @@ protected:
     void drawQuad(const QuadDraw& draw) override;
     void drawGlyphs(const GlyphDraw& draw) override;
     void beginQuads(const Matrix4& cameraView) override;
+    std::unique_ptr<Texture> uploadTexture(const AssetEntry& entry, const TextureSource& source) override;
+    void releaseTexture(Texture& texture) override;
+    void waitedForTexture() override;
 
 private:
     bool makeCurrent();
@@ -60,8 +69,6 @@ private:
     void releaseGL();
     void releaseTextures();
     void loadShaders();
-    void loadAssets();
-    void loadTexture(const AssetEntry& entry);
     void drawLoadingScreen();
     void drawEditOverlay(const EditOverlay& overlay);
     bool takePendingError();
@@ -83,6 +90,9 @@ private:
     FrameRecord frameRecord;
     FrameRecord shown;
     bool redrawNeeded = true;
+    // When the last picture went to the screen: a frame that waits for textures shows the loading screen
+    // only once the window has shown nothing new for a while, and then at a bounded rate.
+    std::chrono::steady_clock::time_point lastPresent;
     // The vertex arrays of the line being drawn, kept from line to line so that they are not allocated anew.
     std::vector<float> glyphPositions;
     std::vector<float> glyphCoords;

@@ -51,22 +51,25 @@ bool SpriteC::telescopeClick(const TickData& inputs) {
     return true;
 }
 
-// An entity named "mouseE" is the editor's pointer marker: a quarter-unit box whatever was stored.
+// An entity named "mouseE" is the editor's pointer marker: a quarter-unit box whatever was stored. The
+// renderer learns here, once the fields are read, which textures the entity's level shows.
 void SpriteC::initialize() {
     auto entity = getOwner();
     if (!entity) return;
     auto found = entity->getComponent<TransformC>(ComponentTypes::transform);
     transform = found;
-    if (entity->name != mouseEntityName) return;
-    if (found) {
-        found->sizeX = 0.25f;
-        found->sizeY = 0.25f;
-        found->sizeZ = 1.0f;
+    if (entity->name == mouseEntityName) {
+        if (found) {
+            found->sizeX = 0.25f;
+            found->sizeY = 0.25f;
+            found->sizeZ = 1.0f;
+        }
+        if (quads.empty() || quads.front().textures.empty())
+            setTexture(mouseTextureName);
+        else
+            quads.front().textures.front().name = mouseTextureName;
     }
-    if (quads.empty() || quads.front().textures.empty())
-        setTexture(mouseTextureName);
-    else
-        quads.front().textures.front().name = mouseTextureName;
+    if (VisualManager* manager = renderer()) manager->noteSprite(*this);
 }
 
 std::shared_ptr<Component> SpriteC::clone(const std::shared_ptr<Entity>& owner) const {

@@ -10,8 +10,11 @@
 
 std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry) {
     auto source = TextureSource::read(entry);
-    if (!source) return nullptr;
-    const RgbaImage& image = source->image;
+    return source ? load(entry, *source) : nullptr;
+}
+
+std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry, const TextureSource& source) {
+    const RgbaImage& image = source.image;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest > 0 && (image.width > largest || image.height > largest)) {
@@ -20,7 +23,7 @@ std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry) {
                   << "\" is left out" << std::endl;
         return nullptr;
     }
-    return upload(*source);
+    return upload(source);
 }
 
 std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {

@@ -17,7 +17,28 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry) {
                   << std::endl;
         return std::nullopt;
     }
-    return TextureSource{std::move(*image), std::move(*sheet)};
+    TextureSource source{std::move(*image), std::move(*sheet)};
+    source.width = source.image.width;
+    source.height = source.image.height;
+    source.shrinkUniform();
+    return source;
+}
+
+bool TextureSource::shrinkUniform() {
+    const auto& pixels = image.pixels;
+    if (pixels.size() < 4 || sheet.columns <= 0 || sheet.rows <= 0) return false;
+    for (std::size_t i = 4; i < pixels.size(); ++i)
+        if (pixels[i] != pixels[i % 4]) return false;
+    const unsigned char colour[4] = {pixels[0], pixels[1], pixels[2], pixels[3]};
+    RgbaImage shrunk;
+    shrunk.width = sheet.columns;
+    shrunk.height = sheet.rows;
+    shrunk.pixels.resize(static_cast<std::size_t>(shrunk.width) * static_cast<std::size_t>(shrunk.height) *
+                         4);
+    for (std::size_t i = 0; i < shrunk.pixels.size(); ++i)
+        shrunk.pixels[i] = colour[i % 4];
+    image = std::move(shrunk);
+    return true;
 }
 
 std::unique_ptr<Texture> TextureSource::record() const {
@@ -25,8 +46,8 @@ std::unique_ptr<Texture> TextureSource::record() const {
     texture->loops = sheet.loops;
     texture->frameCount = sheet.frameCount;
     texture->frameDurations = sheet.frameDurations;
-    texture->frameWidth = static_cast<float>(image.width / sheet.columns);
-    texture->imageHeight = static_cast<float>(image.height);
+    texture->frameWidth = static_cast<float>(width / sheet.columns);
+    texture->imageHeight = static_cast<float>(height);
     texture->rows = sheet.rows;
     texture->columns = sheet.columns;
     return texture;

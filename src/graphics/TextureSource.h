@@ -11,13 +11,22 @@ struct Texture;
 // One asset's two files, read and checked against each other before anything goes to GL: the decoded
 // image (path + ".png") and its frame sheet (path + ".txt"). The texture loader uploads it; without a
 // display its record alone carries what gameplay waits on (frame counts and durations).
+//
+// An image of one colour throughout (the blanks that hide a door or stand in for a picture) is stored
+// as one pixel per cell: sampled anywhere it gives that colour, so it looks the same at any size, and a
+// 2048 x 512 blank costs 4 MB no more. The quads keep the file's size in pixels (width, height).
 struct TextureSource {
     RgbaImage image;
     FrameSheet sheet;
+    int width = 0; // pixels of the image file, which set the size a quad is drawn at
+    int height = 0;
 
     // Nothing when the asset is not usable: an image that does not load is left out quietly; a missing,
     // unreadable or inconsistent description is reported on standard error with the file's name.
     static std::optional<TextureSource> read(const AssetEntry& entry);
     // The texture record of the sheet laid over the image, without GL names (both 0).
     std::unique_ptr<Texture> record() const;
+    // The image as one pixel per cell when every pixel has the same colour; false, changing nothing,
+    // otherwise.
+    bool shrinkUniform();
 };

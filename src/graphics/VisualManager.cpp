@@ -1,6 +1,7 @@
 #include "graphics/VisualManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -96,6 +97,7 @@ bool VisualManager::walkFrame(const TickData& inputs) {
     if (!liveCamera) return false;
     liveCamera->update();
     orderVisuals();
+    settleTextures(inputs);
     takeTelescope(*liveCamera, inputs);
     beginQuads(ViewGeometry::cameraView(liveCamera->position()));
     // Both lists are in depth order, so taking the farther head each time draws everything back to front;
@@ -159,8 +161,8 @@ void VisualManager::drawSprite(SpriteC& sprite, const TickData& inputs) {
         TextureData* shown = quad.primary();
         const TextureData* offered = quad.secondary();
         if (shown == nullptr || offered == nullptr) continue;
-        const Texture* primary = findTexture(shown->name);
-        const Texture* secondary = findTexture(offered->name);
+        const Texture* primary = residentTexture(shown->name);
+        const Texture* secondary = residentTexture(offered->name);
         if (primary == nullptr || secondary == nullptr) continue;
 
         QuadDraw draw;
@@ -181,7 +183,7 @@ void VisualManager::drawSprite(SpriteC& sprite, const TickData& inputs) {
 
 void VisualManager::drawText(TextC& text) {
     if (!text.shown()) return;
-    const Texture* atlas = findTexture(TextC::fontTexture);
+    const Texture* atlas = residentTexture(TextC::fontTexture);
     const GlyphTable* table = findGlyphs(TextC::fontTexture);
     if (atlas == nullptr || table == nullptr) return;
     const Point size = text.size();
@@ -319,4 +321,155 @@ std::vector<std::shared_ptr<SpriteC>> VisualManager::drawOrder() const {
     for (const auto& entry : visuals)
         if (auto sprite = entry.lock()) order.push_back(sprite);
     return order;
+}
+
+void VisualManager::setTextureCatalogue(const std::vector<AssetEntry>& entries) {
+    residency.setCatalogue(entries);
+    residencyDirty = true;
+}
+
+void VisualManager::keepTexturesResident(const std::vector<std::string>& names) {
+    residency.keepAlways(names);
+    residencyDirty = true;
+}
+
+namespace {
+void listSpriteTextures(const SpriteC& sprite, std::vector<std::string>& names) {
+    for (const Quad& quad : sprite.quads)
+        for (const TextureData& data : quad.textures)
+            names.push_back(data.name);
+    if (auto owner = sprite.getOwner())
+        for (const auto& [type, component] : owner->components)
+            if (component) component->listTextures(names);
+}
+} // namespace
+
+void VisualManager::noteSprite(const SpriteC& sprite) {
+    auto owner = sprite.getOwner();
+    if (!owner) return;
+    std::vector<std::string> names;
+    listSpriteTextures(sprite, names);
+    residency.noteLevelTextures(owner->levelName, names);
+    residencyDirty = true;
+}
+
+namespace {
+// The names a frame binds for the sprite now: each quad's primary and secondary texture.
+void listShownTextures(const SpriteC& sprite, std::set<std::string>& names) {
+    for (const Quad& quad : sprite.quads) {
+        if (const TextureData* shown = quad.primary()) names.insert(shown->name);
+        if (const TextureData* offered = quad.secondary()) names.insert(offered->name);
+    }
+}
+} // namespace
+
+std::set<std::string> VisualManager::shownTextureNames() const {
+    std::set<std::string> names;
+    for (const auto* list : {&visuals, &pendingSprites})
+        for (const auto& entry : *list)
+            if (auto sprite = entry.lock()) listShownTextures(*sprite, names);
+    names.insert(TextC::fontTexture); // texts and the editor's label
+    return names;
+}
+
+std::set<std::string> VisualManager::liveTextureNames() const {
+    std::vector<std::string> names;
+    for (const auto* list : {&visuals, &pendingSprites})
+        for (const auto& entry : *list)
+            if (auto sprite = entry.lock()) listSpriteTextures(*sprite, names);
+    names.push_back(TextC::fontTexture);
+    return {names.begin(), names.end()};
+}
+
+// What the frame binds is loaded first and waited for: a level's first frame is drawn with every
+// texture it shows. What live sprites may switch to comes next, read in the background ahead of the
+// covered levels; a switch that comes before its read has finished waits for it in the frame pass.
+// Releasing comes before loading, so that a level replacing another does not hold both sets of images
+// at once. Components' lists can change (the player picks up the telescope): every rescanFrames frames
+// the live names are listed again, which costs a walk of the sprites and nothing more when unchanged.
+void VisualManager::settleTextures(const TickData& inputs) {
+    if (residency.catalogueSize() == 0) return;
+    if (residency.setStackLevels(inputs.stackLevels)) residencyDirty = true;
+    std::set<std::string> live;
+    if (!residencyDirty && ++framesSinceScan >= rescanFrames) {
+        framesSinceScan = 0;
+        live = liveTextureNames();
+        residencyDirty = std::any_of(live.begin(), live.end(), [&](const std::string& name) {
+            return residency.catalogued(name) && wantedNames.count(name) == 0;
+        });
+    }
+    if (!residencyDirty) return;
+    residencyDirty = false;
+    if (live.empty()) live = liveTextureNames();
+    wantedNames = residency.wanted(live);
+    releaseUnwanted();
+    std::set<std::string> resident;
+    for (const auto& [name, texture] : textures)
+        resident.insert(name);
+    const std::set<std::string> shown = shownTextureNames();
+    for (const AssetEntry& entry : residency.loadOrder(shown, resident)) {
+        if (shown.count(entry.name) == 0) break;
+        admit(entry, decoder.take(entry));
+        resident.insert(entry.name);
+        waitedForTexture();
+    }
+    decoder.request(residency.loadOrder(live, resident));
+}
+
+void VisualManager::releaseUnwanted() {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (!residency.catalogued(it->first) || wantedNames.count(it->first) != 0) {
+            ++it;
+            continue;
+        }
+        releaseTexture(*it->second);
+        glyphTables.erase(it->first);
+        it = textures.erase(it);
+    }
+}
+
+void VisualManager::uploadReady(double budgetSeconds) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double>(budgetSeconds);
+    while (auto decoded = decoder.takeReady()) {
+        if (textures.count(decoded->entry.name) == 0 && wantedNames.count(decoded->entry.name) != 0)
+            admit(decoded->entry, std::move(decoded->source));
+        if (budgetSeconds > 0 && std::chrono::steady_clock::now() - started >= budget) break;
+    }
+}
+
+const Texture* VisualManager::residentTexture(const std::string& name) {
+    if (const Texture* found = findTexture(name)) return found;
+    const AssetEntry* entry = residency.entry(name);
+    if (entry == nullptr || residency.failed(name)) return nullptr;
+    // A name no sprite listed when its level was loaded (a level maker's edit, a message's picture): it
+    // is kept from now on like the rest of what live sprites show.
+    wantedNames.insert(name);
+    const AssetEntry wanted = *entry;
+    return admit(wanted, decoder.take(wanted));
+}
+
+// A font atlas is a texture like any other with a glyph table beside it; a replaced texture takes the
+// glyph table of its name with it, so no table outlives the atlas it was read for.
+const Texture* VisualManager::admit(const AssetEntry& entry, std::optional<TextureSource> source) {
+    std::unique_ptr<Texture> texture = source ? uploadTexture(entry, *source) : nullptr;
+    if (!texture) {
+        residency.markFailed(entry.name);
+        return nullptr;
+    }
+    auto glyphs = GlyphTable::readFor(entry, texture->frameCount);
+    const Texture* entered = texture.get();
+    if (auto replaced = putTexture(entry.name, std::move(texture))) releaseTexture(*replaced);
+    if (glyphs)
+        putGlyphs(entry.name, std::move(*glyphs));
+    else
+        glyphTables.erase(entry.name);
+    return entered;
+}
+
+void VisualManager::texturesDropped() {
+    residency.forgetFailures();
+    decoder.clear();
+    wantedNames.clear();
+    residencyDirty = true;
 }

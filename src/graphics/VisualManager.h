@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/ComponentManager.h"
 #include "core/Point.h"
@@ -14,6 +16,8 @@
 #include "graphics/Matrix4.h"
 #include "graphics/QuadDraw.h"
 #include "graphics/Texture.h"
+#include "graphics/TextureDecoder.h"
+#include "graphics/TextureResidency.h"
 
 class CameraC;
 class SpriteC;
@@ -73,6 +77,24 @@ public:
     // The glyph table of the font atlas of that texture name; null for a texture that is not one.
     const GlyphTable* findGlyphs(const std::string& name) const;
     void putGlyphs(const std::string& name, GlyphTable table);
+
+    // Texture residency: which of the asset list's textures are loaded (TextureResidency). The asset list
+    // and the shared textures are set once at start-up; every sprite tells, as its entity is loaded, what
+    // its level may show (noteSprite).
+    void setTextureCatalogue(const std::vector<AssetEntry>& entries);
+    void keepTexturesResident(const std::vector<std::string>& names);
+    void noteSprite(const SpriteC& sprite);
+    // Before a frame's walk: what live sprites show is loaded, waiting for it if need be, so that no
+    // frame lacks a texture of its level; what no live sprite, no level of the stack and no screen
+    // shares is released; what live sprites may switch to and the rest of the stack's textures are
+    // queued for background reading.
+    void settleTextures(const TickData& inputs);
+    // Uploads finished background reads until budgetSeconds have passed (at least one). Without a
+    // background worker the reads are done here, all of them when the budget is not positive.
+    void uploadReady(double budgetSeconds);
+    const TextureResidency& textureResidency() const { return residency; }
+    TextureDecoder& textureDecoder() { return decoder; }
+
     std::shared_ptr<CameraC> liveCamera() const { return camera.lock(); }
 
     std::size_t visualCount() const { return visuals.size(); }
@@ -89,6 +111,20 @@ public:
     int screenHeight = 800;
 
 protected:
+    // The record of a read asset, ready to draw; null when it cannot be used. Headless, the record
+    // without GL names.
+    virtual std::unique_ptr<Texture> uploadTexture(const AssetEntry& entry, const TextureSource& source) {
+        (void)entry;
+        return source.record();
+    }
+    virtual void releaseTexture(Texture& texture) { (void)texture; }
+    // After each texture loaded while a frame waits for it.
+    virtual void waitedForTexture() {}
+    // The texture of that name, loaded now if the asset list has it and it is not loaded yet.
+    const Texture* residentTexture(const std::string& name);
+    // Every texture was dropped outside the residency (a new GL context): the next settle starts over.
+    void texturesDropped();
+
     // Called once per frame before the first quad, with the camera view in place of the model-view.
     virtual void beginQuads(const Matrix4& cameraView) { (void)cameraView; }
     virtual void drawQuad(const QuadDraw& draw) { (void)draw; }
@@ -114,4 +150,21 @@ protected:
     std::weak_ptr<CameraC> camera;
     std::optional<TelescopeValues> telescope; // this frame's; handed to every quad while set
     bool telescopeRaised = false;             // this frame: the player's telescope is out
+
+private:
+    // Enters a read asset (with its glyph table) unless it failed or is no longer wanted.
+    const Texture* admit(const AssetEntry& entry, std::optional<TextureSource> source);
+    // The names live sprites show or may show, with what their entities' components may switch to.
+    std::set<std::string> liveTextureNames() const;
+    // The names this frame binds: every quad's primary and secondary texture, the font (texts and the
+    // editor's label).
+    std::set<std::string> shownTextureNames() const;
+    void releaseUnwanted();
+
+    TextureResidency residency;
+    TextureDecoder decoder;
+    std::set<std::string> wantedNames; // as of the last settle that found something changed
+    bool residencyDirty = true;
+    static constexpr int rescanFrames = 30;
+    int framesSinceScan = 0;
 };

@@ -1,6 +1,7 @@
 #include "AudioTestSupport.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -18,6 +19,24 @@ TEST_F(AudioSoundTest, EffectsJoinTheEffectsGroupAndStreamsDoNot) {
     EXPECT_FALSE(stream.inEffectsGroup());
     EXPECT_TRUE(stream.isStream());
     EXPECT_FLOAT_EQ(effect.defaultVolume(), 1.0f);
+}
+
+// A stream's samples are decoded at its first play, not at its load: a file that goes away in between
+// plays nothing, quietly, and the stream stays listed; a stream played once keeps its samples.
+TEST_F(AudioSoundTest, AStreamIsDecodedAtItsFirstPlay) {
+    std::filesystem::copy_file(sounds.longStream, folder.file("music.wav"));
+    std::filesystem::copy_file(sounds.longStream, folder.file("played.wav"));
+    AudioSound gone = audio.loadStream(folder.file("music.wav"));
+    AudioSound played = audio.loadStream(folder.file("played.wav"));
+    ASSERT_TRUE(gone.isLoaded());
+    AudioChannel first = audio.play(played);
+    EXPECT_TRUE(first.isPlaying());
+    first.stop();
+    std::filesystem::remove(folder.file("music.wav"));
+    std::filesystem::remove(folder.file("played.wav"));
+    EXPECT_TRUE(audio.play(gone).isEmpty());
+    EXPECT_TRUE(gone.isLoaded());
+    EXPECT_TRUE(audio.play(played).isPlaying());
 }
 
 TEST_F(AudioSoundTest, MissingOrUnreadableFilesGiveEmptySounds) {

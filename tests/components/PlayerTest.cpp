@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayerWorld.h"
 #include "io/TextReader.h"
 #include "io/TextWriter.h"
@@ -274,6 +276,22 @@ TEST_F(PlayerWalk, ACloneStartsWithoutTheTelescope) {
     EXPECT_EQ(copy->keys, 0);
     EXPECT_TRUE(copy->facingRight);
     EXPECT_EQ(copy->getOwner(), playerEntity());
+}
+
+// The renderer keeps what the player may show loaded: the telescope's sheets, the largest of the game,
+// only once the player has the telescope.
+TEST(PlayerTextures, TheTelescopesAnimationsAreListedOnlyWithTheTelescope) {
+    for (const bool hasTelescope : {false, true}) {
+        PlayerC player;
+        player.hasTelescope = hasTelescope;
+        std::vector<std::string> names;
+        player.listTextures(names);
+        for (const char* name : {idleRight, idleLeft, walkRight, walkLeft, riding})
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        for (const char* name : {raiseRight, raiseLeft, aimRight, aimLeft, putAwayRight, putAwayLeft})
+            EXPECT_EQ(std::find(names.begin(), names.end(), name) != names.end(), hasTelescope)
+                << name << (hasTelescope ? " with" : " without") << " the telescope";
+    }
 }
 
 } // namespace

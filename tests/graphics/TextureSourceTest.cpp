@@ -49,6 +49,43 @@ TEST(TextureSource, TheRecordCarriesTheSheetAndTheFrameSizeWithoutGlNames) {
     EXPECT_EQ(record->texCoordBuffer, 0u);
 }
 
+// An image of one colour is stored as one pixel per cell, of that colour; one differing pixel keeps
+// the whole image. The record keeps the file's size either way.
+struct ShrinkCase {
+    const char* name;
+    bool oddPixel; // one pixel of another colour in the last cell
+    int storedWidth, storedHeight;
+};
+
+class TextureSourceShrink : public ::testing::TestWithParam<ShrinkCase> {};
+
+TEST_P(TextureSourceShrink, KeepsTheLookAndTheDrawnSize) {
+    const auto base = std::filesystem::temp_directory_path() /
+                      ("ombrisle-shrink-" + std::to_string(::getpid()) + "-" + GetParam().name);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 96, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 40));
+    if (GetParam().oddPixel) static_cast<Uint32*>(surface->pixels)[40 * 96 - 1] ^= 0xff;
+    ASSERT_EQ(IMG_SavePNG(surface, (base.string() + ".png").c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+    std::ofstream(base.string() + ".txt") << "2 3 1 6 .1 .1 .1 .1 .1 .1";
+    auto source = TextureSource::read({base.string(), GetParam().name});
+    removeAsset({base.string(), GetParam().name});
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->image.width, GetParam().storedWidth);
+    EXPECT_EQ(source->image.height, GetParam().storedHeight);
+    EXPECT_EQ(source->image.pixels.size(), std::size_t(GetParam().storedWidth * GetParam().storedHeight * 4));
+    EXPECT_EQ(std::vector<unsigned char>(source->image.pixels.begin(), source->image.pixels.begin() + 4),
+              (std::vector<unsigned char>{10, 20, 30, 40}));
+    auto record = source->record();
+    EXPECT_EQ(record->frameWidth, 32.0f);
+    EXPECT_EQ(record->imageHeight, 40.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextureSourceShrink,
+                         ::testing::Values(ShrinkCase{"oneColour", false, 3, 2},
+                                           ShrinkCase{"oneOddPixel", true, 96, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct UnusableCase {
     const char* name;
     const char* description; // "" writes none

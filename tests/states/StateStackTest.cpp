@@ -45,7 +45,10 @@ TEST_F(TestGame, PushAndPopCallTheStatesAndLoadTheirLevels) {
     game->pushState(std::make_unique<ScriptedState>("menu", log, "menu.lvl"));
     EXPECT_TRUE(world().findEntity("button"));
     EXPECT_TRUE(game->thisTick.stateChanged);
+    // A state without a level names none; the renderer keeps the listed levels' textures.
+    EXPECT_EQ(game->thisTick.stackLevels, (std::vector<std::string>{"menu.lvl"}));
     game->popState();
+    EXPECT_TRUE(game->thisTick.stackLevels.empty());
     EXPECT_FALSE(world().findEntity("button"));
     EXPECT_EQ(log, (std::vector<std::string>{"below.enter", "below.covered", "menu.enter", "menu.exit",
                                              "menu.destroyed", "below.uncovered"}));

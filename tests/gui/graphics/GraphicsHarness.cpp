@@ -395,8 +395,10 @@ bool Harness::placement() {
             ++failures;
         }
     }
-    if (canvas->textureCount() != 4) {
-        std::cout << "  FAIL " << canvas->textureCount() << " textures loaded, expected 4" << std::endl;
+    // Of the four usable textures of the asset list only the one the scene shows is loaded.
+    if (canvas->textureCount() != 1 || canvas->findTexture("red") == nullptr) {
+        std::cout << "  FAIL " << canvas->textureCount() << " textures loaded, expected only red"
+                  << std::endl;
         ++failures;
     }
     return true;
@@ -472,18 +474,22 @@ bool Harness::debugShapes() {
     return true;
 }
 
-// Set-up shows the loading screen after each texture: white block letters "LOAD" with their left edge
-// at a quarter of the width, a turning square at an eighth, on black.
+// The first frame after set-up that waits for textures shows the loading screen first: white block
+// letters "LOAD" with their left edge at a quarter of the width, a turning square at an eighth, on black.
+// It is drawn at a bounded rate, not once per texture: three textures loaded at once show it once.
 bool Harness::loadingScreen() {
+    sprite("left", Point(-0.5f, 0, 0), "red", 0.5f);
+    sprite("middle", Point(0, 0, 0), "green", 0.5f);
+    sprite("right", Point(0.5f, 0, 0), "blue", 0.5f);
     camera(Point(0, 0, 2));
     canvas->initialised = false; // the window's first paint has set up already: set up once more
     draw();
-    const std::size_t loaded = canvas->textureCount();
-    if (canvas->pictures.size() != loaded + 1) {
-        std::cout << "  FAIL " << canvas->pictures.size() << " pictures for " << loaded << " textures"
-                  << std::endl;
+    if (canvas->textureCount() != 3 || canvas->pictures.size() != 2) {
+        std::cout << "  FAIL " << canvas->pictures.size() << " pictures for " << canvas->textureCount()
+                  << " textures, expected the loading screen and the frame" << std::endl;
         ++failures;
     }
+    expect(canvas->pictures.back(), 640, 400, green, "the frame after the loading screen");
     last = canvas->pictures.front();
     const Picture& p = last;
     expect(p, 315, 400, white, "the L's upright (x 295..335)");
