@@ -9,6 +9,7 @@
 
 #include "core/Globals.h"
 #include "graphics/AssetList.h"
+#include "graphics/FramePlan.h"
 #include "graphics/FrameSheet.h"
 #include "graphics/GLPainter.h"
 #include "graphics/GraphicsState.h"
@@ -157,8 +158,11 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
         debug.clear();
         return;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawRecorded();
+    const FramePlan plan =
+        FramePlan::make(frameDraws, frameView, ViewGeometry{screenWidth, screenHeight}.projection(),
+                        screenWidth, screenHeight);
+    if (!plan.covered) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawRecorded(plan);
     useProgram(graphicsState().geometryProgram);
     GLPainter painter;
     debug.drawAndClear(&painter);
@@ -176,14 +180,39 @@ bool GraphicsManager::takePendingError() {
     return pendingError;
 }
 
-void GraphicsManager::drawRecorded() {
+// Blending and the alpha test are on for everything but the opaque quads, and on again afterwards for
+// the debug shapes and the overlay.
+void GraphicsManager::drawRecorded(const FramePlan& plan) {
     glCameraView(frameView);
-    for (const auto& draw : frameDraws) {
-        if (const auto* quad = std::get_if<QuadDraw>(&draw))
-            glQuad(*quad);
-        else
+    bool blending = true;
+    const auto blend = [&blending](bool on) {
+        if (on == blending) return;
+        blending = on;
+        if (on) {
+            glEnable(GL_BLEND);
+            glEnable(GL_ALPHA_TEST);
+        } else {
+            glDisable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+        }
+    };
+    for (std::size_t i = plan.first; i < frameDraws.size(); ++i) {
+        const auto& draw = frameDraws[i];
+        if (const auto* quad = std::get_if<QuadDraw>(&draw)) {
+            blend(!FramePlan::opaque(*quad));
+            if (plan.covered && i == plan.first) {
+                glDepthFunc(GL_ALWAYS);
+                glQuad(*quad);
+                glDepthFunc(GL_LEQUAL);
+            } else {
+                glQuad(*quad);
+            }
+        } else {
+            blend(true);
             glGlyphs(std::get<GlyphDraw>(draw));
+        }
     }
+    blend(true);
 }
 
 namespace {

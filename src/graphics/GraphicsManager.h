@@ -10,6 +10,7 @@
 #include "graphics/VisualManager.h"
 
 struct AssetEntry;
+struct FramePlan;
 
 // The renderer: the game window's OpenGL canvas and the manager of the visual components. It owns all
 // GL state (three shader programs, the unit quad, the texture table loaded from "Assets/Assets.txt")
@@ -63,7 +64,7 @@ private:
     void drawLoadingScreen();
     void drawEditOverlay(const EditOverlay& overlay);
     bool takePendingError();
-    void drawRecorded();
+    void drawRecorded(const FramePlan& plan);
     void glCameraView(const Matrix4& cameraView);
     void glQuad(const QuadDraw& draw);
     void glGlyphs(const GlyphDraw& draw);

@@ -6,6 +6,7 @@
 struct Texture {
     unsigned glTexture = 0;      // the RGBA image
     unsigned texCoordBuffer = 0; // 8 floats per cell, cells row by row
+    bool opaque = false;         // no pixel of the image has an alpha below 255
     bool loops = false;          // after the last frame the animation starts again at frame 0
     int frameCount = 0;
     std::vector<double> frameDurations; // seconds, frameCount entries
