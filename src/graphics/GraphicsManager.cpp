@@ -2,6 +2,7 @@
 
 #include "graphics/GraphicsManager.h"
 
+#include <array>
 #include <cstdint>
 #include <iostream>
 
@@ -296,7 +297,45 @@ void GraphicsManager::glCameraView(const Matrix4& cameraView) {
     glColor4f(1, 1, 1, 1);
 }
 
+namespace {
+// The part of a sprite program's quad that can show anything, when that is less than the whole quad;
+// the telescope program also shows the secondary texture at the same coordinates, so it draws the
+// whole quad.
+const ShownArea* shownArea(const QuadDraw& draw) {
+    const auto& areas = draw.primary->shownAreas;
+    if (draw.program != SpriteProgram::sprite || draw.frame < 0 ||
+        static_cast<std::size_t>(draw.frame) >= areas.size())
+        return nullptr;
+    const ShownArea& area = areas[static_cast<std::size_t>(draw.frame)];
+    return area.whole() ? nullptr : &area;
+}
+
+// The unit quad cut down to an area of the cell, with the cell's coordinates cut alike, corners in the
+// unit quad's order.
+struct ShownCorners {
+    std::array<float, 12> positions{};
+    std::array<float, 8> coords{};
+};
+
+ShownCorners shownCorners(const ShownArea& area, const std::array<float, 8>& cell) {
+    const float u0 = cell[0], v0 = cell[1], u1 = cell[4], v1 = cell[5]; // top left, bottom right
+    const float across[4] = {area.left, area.left, area.right, area.right};
+    const float down[4] = {area.top, area.bottom, area.bottom, area.top};
+    ShownCorners corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        corners.positions[3 * i] = -1.0f + 2.0f * across[i];
+        corners.positions[3 * i + 1] = 1.0f - 2.0f * down[i];
+        corners.coords[2 * i] = u0 + (u1 - u0) * across[i];
+        corners.coords[2 * i + 1] = v0 + (v1 - v0) * down[i];
+    }
+    return corners;
+}
+} // namespace
+
+// A quad of which nothing can show (every texel its samples read is clear) is not drawn at all; one of
+// which only a part can show is drawn as that part.
 void GraphicsManager::glQuad(const QuadDraw& draw) {
+    if (const ShownArea* area = shownArea(draw); area != nullptr && area->empty()) return;
     const GraphicsState& state = graphicsState();
     useProgram(draw.program == SpriteProgram::telescope ? state.telescopeProgram : state.spriteProgram);
     glMatrixMode(GL_MODELVIEW);
@@ -320,14 +359,26 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
         setUniform("texSizeY", draw.primary->imageHeight);
     }
 
-    glBindBuffer(GL_ARRAY_BUFFER, state.quadBuffer);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, draw.primary->texCoordBuffer);
-    glClientActiveTexture(GL_TEXTURE0);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0,
-                      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(draw.frame) * bytesPerFrame));
+    const ShownArea* area = shownArea(draw);
+    ShownCorners corners;
+    if (area != nullptr) {
+        corners = shownCorners(*area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns));
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, corners.positions.data());
+        glClientActiveTexture(GL_TEXTURE0);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, corners.coords.data());
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, state.quadBuffer);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, draw.primary->texCoordBuffer);
+        glClientActiveTexture(GL_TEXTURE0);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0,
+                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(draw.frame) * bytesPerFrame));
+    }
     glDrawElements(GL_QUADS, 4, GL_UNSIGNED_BYTE, quadIndices);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

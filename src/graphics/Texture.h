@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "graphics/ShownArea.h"
+
 // One loaded image in the renderer's table, with its frame sheet. The GL names belong to the record
 // and are deleted when the renderer releases it.
 struct Texture {
@@ -14,6 +16,8 @@ struct Texture {
     float imageHeight = 0.0f;           // pixels, the whole image
     int rows = 0;
     int columns = 0;
+    // Per cell, the part that can show anything (all of it for an opaque image); none when unknown.
+    std::vector<ShownArea> shownAreas;
 
     // The height of one frame in pixels.
     float frameHeight() const { return rows > 0 ? imageHeight / static_cast<float>(rows) : 0.0f; }
