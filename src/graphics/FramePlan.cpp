@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "graphics/Texture.h"
 
@@ -71,16 +72,65 @@ bool coversView(const Corners& corners, int width, int height) {
 // GL's own arithmetic: at equal depth, which of two pictures shows is up to that rounding.
 constexpr float depthMargin = 1.0f / 4096.0f;
 
+// The normalised depths a draw's pixels lie between; `flat` when all its corners have one depth (a
+// picture facing the camera), which GL then gives every one of its pixels exactly. Nothing when a
+// corner lies behind the eye.
+struct DepthSpan {
+    float nearest, farthest;
+    bool flat;
+};
+
+std::optional<DepthSpan> depthSpan(const FramePlan::Draw& draw, const Matrix4& viewProjection) {
+    std::vector<Corners> rectangles;
+    if (const auto* quad = std::get_if<QuadDraw>(&draw))
+        rectangles.push_back(quadCorners(*quad, viewProjection));
+    else
+        for (const GlyphQuad& q : std::get<GlyphDraw>(draw).quads)
+            rectangles.push_back(glyphCorners(q, viewProjection));
+    DepthSpan span{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), true};
+    for (const Corners& corners : rectangles) {
+        if (!std::all_of(corners.begin(), corners.end(), [](const Point& c) { return c.w > 0.0f; }))
+            return std::nullopt;
+        const auto [nearest, farthest] = depthRange(corners);
+        span = {std::min(span.nearest, nearest), std::max(span.farthest, farthest), span.flat};
+    }
+    span.flat = span.nearest == span.farthest;
+    return span;
+}
+
+// A quad whose frame shows nothing is never drawn.
+bool drawsNothing(const FramePlan::Draw& draw) {
+    const auto* quad = std::get_if<QuadDraw>(&draw);
+    const ShownArea* area = quad != nullptr ? FramePlan::shownArea(*quad) : nullptr;
+    return area != nullptr && area->empty();
+}
+
 // The draw lies wholly farther than `depth`, with every corner in front of the eye.
 bool behind(const FramePlan::Draw& draw, float depth, const Matrix4& viewProjection) {
-    const auto farEnough = [&](const Corners& corners) {
-        const bool inFront =
-            std::all_of(corners.begin(), corners.end(), [](const Point& c) { return c.w > 0.0f; });
-        return inFront && depthRange(corners).first > depth + depthMargin;
-    };
-    if (const auto* quad = std::get_if<QuadDraw>(&draw)) return farEnough(quadCorners(*quad, viewProjection));
-    for (const GlyphQuad& q : std::get<GlyphDraw>(draw).quads)
-        if (!farEnough(glyphCorners(q, viewProjection))) return false;
+    if (drawsNothing(draw)) return true;
+    const auto span = depthSpan(draw, viewProjection);
+    return span && span->nearest > depth + depthMargin;
+}
+
+// Whether every drawn pixel from draw `first` on passes the depth test anyway: each draw lies wholly in
+// front of everything drawn before it, or at the very depth of flat pictures before it (the test
+// passes at equal depth), and nothing cleared is nearer than the far plane.
+bool drawnInDepthOrder(const std::vector<FramePlan::Draw>& draws, std::size_t first,
+                       const Matrix4& viewProjection) {
+    float nearestSoFar = std::numeric_limits<float>::infinity();
+    bool nearestFlat = true; // every draw at nearestSoFar is flat
+    for (std::size_t i = first; i < draws.size(); ++i) {
+        if (drawsNothing(draws[i])) continue;
+        const auto span = depthSpan(draws[i], viewProjection);
+        if (!span) return false;
+        const bool inFront = span->farthest < nearestSoFar - depthMargin;
+        const bool level = span->flat && nearestFlat && span->farthest == nearestSoFar;
+        if (!inFront && !level) return false;
+        if (span->nearest < nearestSoFar) {
+            nearestSoFar = span->nearest;
+            nearestFlat = span->flat;
+        }
+    }
     return true;
 }
 } // namespace
@@ -91,11 +141,22 @@ bool FramePlan::opaque(const QuadDraw& draw) {
     return draw.program != SpriteProgram::telescope || (draw.secondary != nullptr && draw.secondary->opaque);
 }
 
-// The last opaque quad over the whole view that everything before it lies behind: the picture under
-// it never shows. A later one hides more, so the draws are searched from the end.
+// The telescope program also shows the secondary texture at the same coordinates, so it draws the whole
+// quad.
+const ShownArea* FramePlan::shownArea(const QuadDraw& draw) {
+    if (draw.primary == nullptr || draw.program != SpriteProgram::sprite || draw.frame < 0) return nullptr;
+    const auto& areas = draw.primary->shownAreas;
+    if (static_cast<std::size_t>(draw.frame) >= areas.size()) return nullptr;
+    const ShownArea& area = areas[static_cast<std::size_t>(draw.frame)];
+    return area.whole() ? nullptr : &area;
+}
+
+// The cover is the last opaque quad over the whole view that everything before it lies behind: the
+// picture under it never shows. A later one hides more, so the draws are searched from the end.
 FramePlan FramePlan::make(const std::vector<Draw>& draws, const Matrix4& cameraView,
-                          const Matrix4& projection, int width, int height) {
+                          const Matrix4& projection, int width, int height, bool depthReadAfter) {
     const Matrix4 viewProjection = projection * cameraView;
+    FramePlan plan;
     for (std::size_t i = draws.size(); i-- > 0;) {
         const auto* quad = std::get_if<QuadDraw>(&draws[i]);
         if (quad == nullptr || !opaque(*quad)) continue;
@@ -104,7 +165,12 @@ FramePlan FramePlan::make(const std::vector<Draw>& draws, const Matrix4& cameraV
         const float farthest = depthRange(corners).second;
         const bool hidesAll = std::all_of(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(i),
                                           [&](const Draw& d) { return behind(d, farthest, viewProjection); });
-        if (hidesAll) return FramePlan{i, true};
+        if (hidesAll) {
+            plan.first = i;
+            plan.covered = true;
+            break;
+        }
     }
-    return FramePlan{};
+    plan.depthFree = !depthReadAfter && drawnInDepthOrder(draws, plan.first, viewProjection);
+    return plan;
 }

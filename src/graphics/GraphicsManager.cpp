@@ -161,8 +161,9 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
     }
     const FramePlan plan =
         FramePlan::make(frameDraws, frameView, ViewGeometry{screenWidth, screenHeight}.projection(),
-                        screenWidth, screenHeight);
-    if (!plan.covered) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                        screenWidth, screenHeight, debug.debugDraw);
+    if (!plan.covered)
+        glClear(plan.depthFree ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawRecorded(plan);
     useProgram(graphicsState().geometryProgram);
     GLPainter painter;
@@ -181,10 +182,12 @@ bool GraphicsManager::takePendingError() {
     return pendingError;
 }
 
-// Blending and the alpha test are on for everything but the opaque quads, and on again afterwards for
-// the debug shapes and the overlay.
+// Blending and the alpha test are on for everything but the opaque quads, and the depth test for
+// everything unless the plan leaves it out; all are on again afterwards for the debug shapes and the
+// overlay.
 void GraphicsManager::drawRecorded(const FramePlan& plan) {
     glCameraView(frameView);
+    if (plan.depthFree) glDisable(GL_DEPTH_TEST);
     bool blending = true;
     const auto blend = [&blending](bool on) {
         if (on == blending) return;
@@ -201,7 +204,7 @@ void GraphicsManager::drawRecorded(const FramePlan& plan) {
         const auto& draw = frameDraws[i];
         if (const auto* quad = std::get_if<QuadDraw>(&draw)) {
             blend(!FramePlan::opaque(*quad));
-            if (plan.covered && i == plan.first) {
+            if (plan.covered && i == plan.first && !plan.depthFree) {
                 glDepthFunc(GL_ALWAYS);
                 glQuad(*quad);
                 glDepthFunc(GL_LEQUAL);
@@ -214,6 +217,7 @@ void GraphicsManager::drawRecorded(const FramePlan& plan) {
         }
     }
     blend(true);
+    if (plan.depthFree) glEnable(GL_DEPTH_TEST);
 }
 
 namespace {
@@ -298,18 +302,6 @@ void GraphicsManager::glCameraView(const Matrix4& cameraView) {
 }
 
 namespace {
-// The part of a sprite program's quad that can show anything, when that is less than the whole quad;
-// the telescope program also shows the secondary texture at the same coordinates, so it draws the
-// whole quad.
-const ShownArea* shownArea(const QuadDraw& draw) {
-    const auto& areas = draw.primary->shownAreas;
-    if (draw.program != SpriteProgram::sprite || draw.frame < 0 ||
-        static_cast<std::size_t>(draw.frame) >= areas.size())
-        return nullptr;
-    const ShownArea& area = areas[static_cast<std::size_t>(draw.frame)];
-    return area.whole() ? nullptr : &area;
-}
-
 // The unit quad cut down to an area of the cell, with the cell's coordinates cut alike, corners in the
 // unit quad's order.
 struct ShownCorners {
@@ -335,7 +327,7 @@ ShownCorners shownCorners(const ShownArea& area, const std::array<float, 8>& cel
 // A quad of which nothing can show (every texel its samples read is clear) is not drawn at all; one of
 // which only a part can show is drawn as that part.
 void GraphicsManager::glQuad(const QuadDraw& draw) {
-    if (const ShownArea* area = shownArea(draw); area != nullptr && area->empty()) return;
+    if (const ShownArea* area = FramePlan::shownArea(draw); area != nullptr && area->empty()) return;
     const GraphicsState& state = graphicsState();
     useProgram(draw.program == SpriteProgram::telescope ? state.telescopeProgram : state.spriteProgram);
     glMatrixMode(GL_MODELVIEW);
@@ -359,7 +351,7 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
         setUniform("texSizeY", draw.primary->imageHeight);
     }
 
-    const ShownArea* area = shownArea(draw);
+    const ShownArea* area = FramePlan::shownArea(draw);
     ShownCorners corners;
     if (area != nullptr) {
         corners = shownCorners(*area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns));

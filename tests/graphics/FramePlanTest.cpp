@@ -20,8 +20,14 @@ Texture opaqueTexture() {
     texture.opaque = true;
     return texture;
 }
+Texture blankTexture() {
+    Texture texture;
+    texture.shownAreas = {ShownArea{1, 0, 0, 1}};
+    return texture;
+}
 const Texture solid = opaqueTexture();
-const Texture clear; // has translucent pixels
+const Texture clear;                  // has translucent pixels
+const Texture blank = blankTexture(); // every pixel clear
 
 struct Rect {
     float x, y, z, halfWidth, halfHeight;
@@ -42,9 +48,9 @@ GlyphDraw line(float z) {
     return draw;
 }
 
-FramePlan plan(const std::vector<FramePlan::Draw>& draws) {
+FramePlan plan(const std::vector<FramePlan::Draw>& draws, bool depthReadAfter = false) {
     return FramePlan::make(draws, ViewGeometry::cameraView(camera), ViewGeometry{1280, 800}.projection(),
-                           1280, 800);
+                           1280, 800, depthReadAfter);
 }
 
 const Rect wholeView{0, 0, 0, 3.0f, 2.0f};      // a little larger than the view at z = 0
@@ -56,6 +62,7 @@ struct PlanCase {
     std::vector<FramePlan::Draw> draws;
     std::size_t first;
     bool covered;
+    bool depthFree;
 };
 
 class FramePlanCases : public ::testing::TestWithParam<PlanCase> {};
@@ -65,18 +72,20 @@ TEST_P(FramePlanCases, LeavesOutOnlyWhatNeverShows) {
     const FramePlan result = plan(c.draws);
     EXPECT_EQ(result.first, c.first);
     EXPECT_EQ(result.covered, c.covered);
+    EXPECT_EQ(result.depthFree, c.depthFree);
+    EXPECT_FALSE(plan(c.draws, true).depthFree) << "the debug shapes test against the depth";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FramePlanCases,
     ::testing::Values(
-        PlanCase{"nothing", {}, 0, false},
-        PlanCase{"an opaque quad over the view", {quad(wholeView)}, 0, true},
-        PlanCase{"an opaque quad over the view, then a small one", {quad(wholeView), quad(small)}, 0, true},
-        PlanCase{"a translucent picture over the view", {quad(wholeView, clear)}, 0, false},
-        PlanCase{"an opaque picture faded", {quad(wholeView, solid, 0.99f)}, 0, false},
-        PlanCase{"an opaque quad short of the right edge", {quad({-0.5f, 0, 0, 3.0f, 2.0f})}, 0, false},
-        PlanCase{"an opaque quad short of the top edge", {quad({0, -0.5f, 0, 3.0f, 2.0f})}, 0, false},
+        PlanCase{"nothing", {}, 0, false, true},
+        PlanCase{"an opaque quad over the view", {quad(wholeView)}, 0, true, true},
+        PlanCase{"an opaque quad over the view, then a small one", {quad(wholeView), quad(small)}, 0, true, true},
+        PlanCase{"a translucent picture over the view", {quad(wholeView, clear)}, 0, false, true},
+        PlanCase{"an opaque picture faded", {quad(wholeView, solid, 0.99f)}, 0, false, true},
+        PlanCase{"an opaque quad short of the right edge", {quad({-0.5f, 0, 0, 3.0f, 2.0f})}, 0, false, true},
+        PlanCase{"an opaque quad short of the top edge", {quad({0, -0.5f, 0, 3.0f, 2.0f})}, 0, false, true},
         PlanCase{"an opaque quad turned a twelfth round",
                  {[] {
                      QuadDraw d = quad(wholeView);
@@ -84,28 +93,41 @@ INSTANTIATE_TEST_SUITE_P(
                      return FramePlan::Draw(d);
                  }()},
                  0,
-                 false},
-        PlanCase{"an opaque quad behind the eye", {quad({0, 0, 4, 30.0f, 20.0f})}, 0, false},
-        PlanCase{"an opaque quad beyond the far plane", {quad({0, 0, -30, 60.0f, 40.0f})}, 0, false},
+                 false, true},
+        PlanCase{"an opaque quad behind the eye", {quad({0, 0, 4, 30.0f, 20.0f})}, 0, false, false},
+        PlanCase{"an opaque quad beyond the far plane", {quad({0, 0, -30, 60.0f, 40.0f})}, 0, false, true},
         PlanCase{"what lies behind the cover is left out",
                  {quad(deepWholeView, clear), quad({0, 0, -1, 0.5f, 0.5f}), quad(wholeView), quad(small)},
                  2,
-                 true},
+                 true, true},
         PlanCase{"the last cover hides the first",
                  {quad(deepWholeView), quad({0, 0, -1, 0.5f, 0.5f}, clear), quad(wholeView)},
                  2,
-                 true},
+                 true, true},
         PlanCase{"a picture in front of the cover, drawn before it, keeps it all",
                  {quad({0, 0, 1, 0.5f, 0.5f}, clear), quad(wholeView)},
                  0,
-                 false},
+                 false, false},
         PlanCase{"a picture at the cover's own depth keeps it all",
                  {quad({0, 0, 0, 0.5f, 0.5f}, clear), quad(wholeView)},
                  0,
-                 false},
-        PlanCase{"a line of text behind the cover is left out", {line(-1), quad(wholeView)}, 1, true},
-        PlanCase{"a line of text in front of the cover keeps it all", {line(1), quad(wholeView)}, 0, false},
-        PlanCase{"a line of text is never a cover", {line(0)}, 0, false}),
+                 false, true},
+        PlanCase{"a line of text behind the cover is left out", {line(-1), quad(wholeView)}, 1, true, true},
+        PlanCase{"a line of text in front of the cover keeps it all", {line(1), quad(wholeView)}, 0, false, false},
+        PlanCase{"a line of text is never a cover", {line(0)}, 0, false, true},
+        PlanCase{"pictures drawn back to front need no depth test",
+                 {quad(deepWholeView, clear), quad(small, clear), line(1)}, 0, false, true},
+        PlanCase{"a picture drawn behind an earlier one needs the depth test",
+                 {quad(small, clear), quad(deepWholeView, clear)}, 0, false, false},
+        PlanCase{"a picture turned away from the camera needs the depth test beside one at its depth",
+                 {quad(small, clear), [] {
+                      QuadDraw d = quad(small, clear);
+                      d.model = d.model * Matrix4::rotation(30, 0, 1, 0);
+                      return FramePlan::Draw(d);
+                  }()},
+                 0, false, false},
+        PlanCase{"a frame that shows nothing is no draw", {quad({0, 0, 1, 0.5f, 0.5f}, blank), quad(wholeView)}, 1,
+                 true, true}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
