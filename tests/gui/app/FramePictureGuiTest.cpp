@@ -1,9 +1,9 @@
 // The pictures of the first screens a player sees, in the real game window on the game's own data, held
 // against pictures kept in tests/gui/app/frames: the studio and title splashes, the main menu and the
-// intro level, each as its first frame shows it. The kept pictures are the view shrunk by averaging
-// blocks of 4 x 4 pixels (320 x 200), which keeps them small but still shows any translucent picture
-// blended wrongly, or drawn in the wrong order, as a patch of blocks of another colour.
-// Each run writes its own shrunk pictures to shots/ (name.png, and name-FAILED.png beside a failure):
+// intro level, each as its first frame shows it, and the credits, which are mostly text. The kept pictures
+// are the view shrunk by averaging blocks of 4 x 4 pixels (320 x 200), which keeps them small but still shows
+// any translucent picture blended wrongly, or drawn in the wrong order, as a patch of blocks of another
+// colour. Each run writes its own shrunk pictures to shots/ (name.png, and name-FAILED.png beside a failure):
 // after a deliberate change to the art or the levels, those are the new pictures to keep.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,6 +26,8 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/RgbaImage.h"
 #include "levels/IntroLevel.h"
+#include "levels/Level.h"
+#include "levels/LevelFiles.h"
 #include "states/SystemState.h"
 
 namespace fs = std::filesystem;
@@ -191,6 +193,15 @@ TEST_F(FramePictureGui, TheFirstScreensShowTheKeptPictures) {
     game->pushState(std::make_unique<IntroLevel>());
     ASSERT_EQ(game->thisTick.topStateKind, StateKind::level);
     expectKeptPicture("intro");
+}
+
+// The credits: lines of text in the game's font over a card.
+TEST_F(FramePictureGui, TheCreditsShowTheKeptPicture) {
+    while (game->stateCount() > 0)
+        game->popState();
+    game->pushState(game->makeLevel(LevelFiles::credits));
+    ASSERT_EQ(game->thisTick.topStateKind, StateKind::level);
+    expectKeptPicture("credits");
 }
 
 } // namespace
