@@ -177,6 +177,7 @@ void ReferenceQuad(benchmark::State& state) {
     });
     glUseProgram(graphicsState().currentProgram);
     glDeleteTextures(1, &texture);
+    state.counters.erase("vs_reference"); // the share of an earlier run of itself says nothing
     referenceCpuSeconds = state.counters["cpu_ms"] / 1e3;
 }
 
