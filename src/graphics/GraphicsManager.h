@@ -23,6 +23,9 @@ struct FramePlan;
 // next frame adopts the canvas's new size as the drawing size (width x width * 0.625), viewport and
 // projection, and draws at once with everything it has loaded.
 //
+// How the draws reach GL (blending, the clear, the depth test, how much of each quad) is planned per
+// frame by FramePlan so that the software rasteriser does less, never so that the picture changes.
+//
 // A frame that would show exactly what is on screen (its FrameRecord equals the last drawn one) is not
 // drawn: an idle menu costs the processor next to nothing. The frame pass still runs every world step
 // (sprites animate, components run), only the GL work and the swap are left out.
