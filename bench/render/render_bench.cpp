@@ -1,6 +1,7 @@
 // The renderer's costs under the software GL of the test machines: one frame of 200 sprites, one frame of
 // 50 lines of text in the game's font, and loading one texture (decode, conversion to RGBA, upload) for
-// the two common image sizes. Needs an X display: run it under tests/gui/with-xvfb.
+// the two common image sizes. Needs an X display: run it under tests/gui/with-xvfb. The frames' CPU time
+// is the whole process's: the software rasteriser does most of its work on threads of its own.
 #include <GL/glew.h>
 
 #include <SDL.h>
@@ -132,7 +133,7 @@ void FrameOf200Sprites(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 200);
 }
-BENCHMARK(FrameOf200Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOf200Sprites)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void showSprites(bool shown) {
     for (int i = 0; i < 200; ++i)
@@ -164,7 +165,7 @@ void FrameOf50TextLines(benchmark::State& state) {
     scene->world->unloadLevel("benchText");
     showSprites(true);
 }
-BENCHMARK(FrameOf50TextLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOf50TextLines)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void LoadTexture(benchmark::State& state, const char* token) {
     const AssetEntry entry{AssetList::filePath(token), AssetList::textureName(token)};

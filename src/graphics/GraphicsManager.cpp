@@ -2,6 +2,7 @@
 
 #include "graphics/GraphicsManager.h"
 
+#include <array>
 #include <cstdint>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 
 #include "core/Globals.h"
 #include "graphics/AssetList.h"
+#include "graphics/FramePlan.h"
 #include "graphics/FrameSheet.h"
 #include "graphics/GLPainter.h"
 #include "graphics/GraphicsState.h"
@@ -164,8 +166,12 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
         debug.clear();
         return;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawRecorded();
+    const FramePlan plan =
+        FramePlan::make(frameDraws, frameView, ViewGeometry{screenWidth, screenHeight}.projection(),
+                        screenWidth, screenHeight, debug.debugDraw);
+    if (!plan.covered)
+        glClear(plan.depthFree ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawRecorded(plan);
     useProgram(graphicsState().geometryProgram);
     GLPainter painter;
     debug.drawAndClear(&painter);
@@ -183,14 +189,42 @@ bool GraphicsManager::takePendingError() {
     return pendingError;
 }
 
-void GraphicsManager::drawRecorded() {
+// Blending and the alpha test are on for everything but the opaque quads, and the depth test for
+// everything unless the plan leaves it out; all are on again afterwards for the debug shapes and the
+// overlay.
+void GraphicsManager::drawRecorded(const FramePlan& plan) {
     glCameraView(frameView);
-    for (const auto& draw : frameDraws) {
-        if (const auto* quad = std::get_if<QuadDraw>(&draw))
-            glQuad(*quad);
-        else
+    if (plan.depthFree) glDisable(GL_DEPTH_TEST);
+    bool blending = true;
+    const auto blend = [&blending](bool on) {
+        if (on == blending) return;
+        blending = on;
+        if (on) {
+            glEnable(GL_BLEND);
+            glEnable(GL_ALPHA_TEST);
+        } else {
+            glDisable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+        }
+    };
+    for (std::size_t i = plan.first; i < frameDraws.size(); ++i) {
+        const auto& draw = frameDraws[i];
+        if (const auto* quad = std::get_if<QuadDraw>(&draw)) {
+            blend(!FramePlan::opaque(*quad));
+            if (plan.covered && i == plan.first && !plan.depthFree) {
+                glDepthFunc(GL_ALWAYS);
+                glQuad(*quad);
+                glDepthFunc(GL_LEQUAL);
+            } else {
+                glQuad(*quad);
+            }
+        } else {
+            blend(true);
             glGlyphs(std::get<GlyphDraw>(draw));
+        }
     }
+    blend(true);
+    if (plan.depthFree) glEnable(GL_DEPTH_TEST);
 }
 
 namespace {
@@ -275,7 +309,44 @@ void GraphicsManager::glCameraView(const Matrix4& cameraView) {
     glColor4f(1, 1, 1, 1);
 }
 
+namespace {
+// A rectangle (left, top, right, bottom at depth z) showing a cell of a sheet, cut down to an area of
+// the cell, with the cell's coordinates cut alike; corners in the unit quad's order.
+struct ShownCorners {
+    std::array<float, 12> positions{};
+    std::array<float, 8> coords{};
+};
+
+ShownCorners shownCorners(const ShownArea& area, const std::array<float, 8>& cell, const GlyphQuad& rect) {
+    const float u0 = cell[0], v0 = cell[1], u1 = cell[4], v1 = cell[5]; // top left, bottom right
+    const float across[4] = {area.left, area.left, area.right, area.right};
+    const float down[4] = {area.top, area.bottom, area.bottom, area.top};
+    ShownCorners corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        corners.positions[3 * i] = rect.left + (rect.right - rect.left) * across[i];
+        corners.positions[3 * i + 1] = rect.top + (rect.bottom - rect.top) * down[i];
+        corners.positions[3 * i + 2] = rect.z;
+        corners.coords[2 * i] = u0 + (u1 - u0) * across[i];
+        corners.coords[2 * i + 1] = v0 + (v1 - v0) * down[i];
+    }
+    return corners;
+}
+
+// The unit quad as a rectangle.
+constexpr GlyphQuad unitRect{-1, 1, 1, -1, 0, 0};
+
+// The part of a glyph's cell that can show anything; null for all of it.
+const ShownArea* glyphArea(const Texture& atlas, int frame) {
+    if (frame < 0 || static_cast<std::size_t>(frame) >= atlas.shownAreas.size()) return nullptr;
+    const ShownArea& area = atlas.shownAreas[static_cast<std::size_t>(frame)];
+    return area.whole() ? nullptr : &area;
+}
+} // namespace
+
+// A quad of which nothing can show (every texel its samples read is clear) is not drawn at all; one of
+// which only a part can show is drawn as that part.
 void GraphicsManager::glQuad(const QuadDraw& draw) {
+    if (const ShownArea* area = FramePlan::shownArea(draw); area != nullptr && area->empty()) return;
     const GraphicsState& state = graphicsState();
     useProgram(draw.program == SpriteProgram::telescope ? state.telescopeProgram : state.spriteProgram);
     glMatrixMode(GL_MODELVIEW);
@@ -299,14 +370,28 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
         setUniform("texSizeY", draw.primary->imageHeight);
     }
 
-    glBindBuffer(GL_ARRAY_BUFFER, state.quadBuffer);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, draw.primary->texCoordBuffer);
-    glClientActiveTexture(GL_TEXTURE0);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0,
-                      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(draw.frame) * bytesPerFrame));
+    const ShownArea* area = FramePlan::shownArea(draw);
+    ShownCorners corners;
+    if (area != nullptr) {
+        corners = shownCorners(
+            *area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns), unitRect);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, corners.positions.data());
+        glClientActiveTexture(GL_TEXTURE0);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, corners.coords.data());
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, state.quadBuffer);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, draw.primary->texCoordBuffer);
+        glClientActiveTexture(GL_TEXTURE0);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(
+            2, GL_FLOAT, 0,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(draw.frame) * bytesPerFrame));
+    }
     glDrawElements(GL_QUADS, 4, GL_UNSIGNED_BYTE, quadIndices);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -316,17 +401,21 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
 }
 
 // The quads come as client arrays in world units under the camera view, which glCameraView loaded and
-// every glQuad restores.
+// every glQuad restores; each is cut down to the part of its cell that can show anything, and left out
+// when that is nothing.
 void GraphicsManager::glGlyphs(const GlyphDraw& draw) {
     const Texture& atlas = *draw.atlas;
     glyphPositions.clear();
     glyphCoords.clear();
     for (const GlyphQuad& q : draw.quads) {
-        glyphPositions.insert(glyphPositions.end(), {q.left, q.top, q.z, q.left, q.bottom, q.z, q.right,
-                                                     q.bottom, q.z, q.right, q.top, q.z});
-        const std::array<float, 8> corners = FrameSheet::cellCoords(q.frame, atlas.rows, atlas.columns);
-        glyphCoords.insert(glyphCoords.end(), corners.begin(), corners.end());
+        const std::array<float, 8> cell = FrameSheet::cellCoords(q.frame, atlas.rows, atlas.columns);
+        const ShownArea* area = glyphArea(atlas, q.frame);
+        if (area != nullptr && area->empty()) continue;
+        const ShownCorners corners = shownCorners(area != nullptr ? *area : ShownArea{}, cell, q);
+        glyphPositions.insert(glyphPositions.end(), corners.positions.begin(), corners.positions.end());
+        glyphCoords.insert(glyphCoords.end(), corners.coords.begin(), corners.coords.end());
     }
+    if (glyphPositions.empty()) return;
     useProgram(graphicsState().spriteProgram);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glActiveTexture(GL_TEXTURE1);
@@ -342,7 +431,7 @@ void GraphicsManager::glGlyphs(const GlyphDraw& draw) {
     glClientActiveTexture(GL_TEXTURE0);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, 0, glyphCoords.data());
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(4 * draw.quads.size()));
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(glyphPositions.size() / 3));
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glPopClientAttrib();

@@ -11,6 +11,7 @@
 #include "graphics/VisualManager.h"
 
 struct AssetEntry;
+struct FramePlan;
 
 // The renderer: the game window's OpenGL canvas and the manager of the visual components. It owns all
 // GL state (three shader programs, the unit quad, the texture table loaded from "Assets/Assets.txt")
@@ -27,6 +28,9 @@ struct AssetEntry;
 // images are read on a background thread and uploaded here, a few milliseconds of uploads per frame; a
 // frame whose sprites need a texture not yet loaded waits for it, showing the loading screen if the
 // wait grows long.
+//
+// How the draws reach GL (blending, the clear, the depth test, how much of each quad) is planned per
+// frame by FramePlan so that the software rasteriser does less, never so that the picture changes.
 //
 // A frame that would show exactly what is on screen (its FrameRecord equals the last drawn one) is not
 // drawn: an idle menu costs the processor next to nothing. The frame pass still runs every world step
@@ -72,7 +76,7 @@ private:
     void drawLoadingScreen();
     void drawEditOverlay(const EditOverlay& overlay);
     bool takePendingError();
-    void drawRecorded();
+    void drawRecorded(const FramePlan& plan);
     void glCameraView(const Matrix4& cameraView);
     void glQuad(const QuadDraw& draw);
     void glGlyphs(const GlyphDraw& draw);

@@ -43,3 +43,9 @@ std::optional<RgbaImage> RgbaImage::load(const std::string& path, std::string& e
     if (!converted) return std::nullopt;
     return image;
 }
+
+bool RgbaImage::opaque() const {
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        if (pixels[alpha] != 255) return false;
+    return true;
+}

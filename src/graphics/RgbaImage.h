@@ -26,4 +26,6 @@ struct RgbaImage {
 
     // Nothing when the file cannot be read as an image; error then holds the decoder's reason.
     static std::optional<RgbaImage> load(const std::string& path, std::string& error);
+    // No pixel has an alpha below 255: the image drawn at full opacity covers what lies under it.
+    bool opaque() const;
 };

@@ -1,11 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "graphics/ShownArea.h"
+
 // One loaded image in the renderer's table, with its frame sheet. The GL names belong to the record
 // and are deleted when the renderer releases it.
 struct Texture {
     unsigned glTexture = 0;      // the RGBA image
     unsigned texCoordBuffer = 0; // 8 floats per cell, cells row by row
+    bool opaque = false;         // no pixel of the image has an alpha below 255
     bool loops = false;          // after the last frame the animation starts again at frame 0
     int frameCount = 0;
     std::vector<double> frameDurations; // seconds, frameCount entries
@@ -13,6 +16,8 @@ struct Texture {
     float imageHeight = 0.0f;           // pixels, the whole image
     int rows = 0;
     int columns = 0;
+    // Per cell, the part that can show anything (all of it for an opaque image); none when unknown.
+    std::vector<ShownArea> shownAreas;
 
     // The height of one frame in pixels.
     float frameHeight() const { return rows > 0 ? imageHeight / static_cast<float>(rows) : 0.0f; }

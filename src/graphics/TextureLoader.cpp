@@ -29,6 +29,8 @@ std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry, const Text
 std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {
     const RgbaImage& image = source.image;
     auto texture = source.record();
+    texture->opaque = image.opaque();
+    if (!texture->opaque) texture->shownAreas = ShownArea::ofCells(image, texture->rows, texture->columns);
     glGenTextures(1, &texture->glTexture);
     glBindTexture(GL_TEXTURE_2D, texture->glTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4); // RGBA rows are always a multiple of 4 bytes

@@ -99,3 +99,26 @@ TEST(RgbaImage, AFileThatIsNoImageGivesNothing) {
 }
 
 } // namespace
+
+namespace {
+TEST(RgbaImageOpaque, OnlyWhenEveryAlphaIsFull) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> pixels;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"all full", {1, 2, 3, 255, 4, 5, 6, 255}, true},
+        {"last pixel one short", {1, 2, 3, 255, 4, 5, 6, 254}, false},
+        {"first pixel clear", {1, 2, 3, 0, 4, 5, 6, 255}, false},
+        {"colour 0 beside full alpha", {0, 0, 0, 255, 255, 255, 255, 255}, true},
+    };
+    for (const Case& c : cases) {
+        RgbaImage image;
+        image.width = 2;
+        image.height = 1;
+        image.pixels.assign(c.pixels.begin(), c.pixels.end());
+        EXPECT_EQ(image.opaque(), c.opaque) << c.name;
+    }
+}
+} // namespace
