@@ -177,6 +177,8 @@ void GraphicsManager::drawFrame(const TickData& inputs) {
     debug.drawAndClear(&painter);
     if (overlay) drawEditOverlay(*overlay);
     present();
+    presentedLevels = tickData().stackLevels; // a picture of these screens is up now
+    presentedOnce = true;
     std::swap(shown, frameRecord);
     redrawNeeded = false;
 }
@@ -472,6 +474,7 @@ void GraphicsManager::setUpGL() {
     setTextureCatalogue(AssetList::read());
     textureDecoder().startWorker();
     lastPresent = {}; // the first wait for textures shows the loading screen at once
+    presentedOnce = false;
     glClearColor(0, 0, 0, 1);
 }
 
@@ -547,7 +550,11 @@ void GraphicsManager::releaseTexture(Texture& texture) {
     TextureLoader::release(texture);
 }
 
+// Only a screen being entered (the stack's levels are not those of the last picture) shows the loading
+// screen: a wait in the middle of play, for a texture read a little late, keeps the last picture rather
+// than flashing the loading screen over the game.
 void GraphicsManager::waitedForTexture() {
+    if (presentedOnce && tickData().stackLevels == presentedLevels) return;
     if (std::chrono::steady_clock::now() - lastPresent >= loadingScreenInterval) drawLoadingScreen();
 }
 

@@ -97,6 +97,8 @@ private:
     // When the last picture went to the screen: a frame that waits for textures shows the loading screen
     // only once the window has shown nothing new for a while, and then at a bounded rate.
     std::chrono::steady_clock::time_point lastPresent;
+    std::vector<std::string> presentedLevels; // the stack's levels when the last frame was shown
+    bool presentedOnce = false;
     // The vertex arrays of the line being drawn, kept from line to line so that they are not allocated anew.
     std::vector<float> glyphPositions;
     std::vector<float> glyphCoords;

@@ -86,9 +86,17 @@ protected:
         const int newGameY = 20 + 400 - static_cast<int>(0.05f * 256.0f);
         game.click(640, newGameY);
         Screenshot intro;
+        // The intro's dusk sky across the top of the view: the loading screen before it is black there.
+        auto skyShown = [](const Screenshot& s) {
+            for (int x : {160, 640, 1120})
+                if (s.mean(x, viewTop + 80).distance({0, 0, 0}) < 60) return false;
+            return true;
+        };
         const bool opened = game.waitFor(
-            [&](const Screenshot& s) { return s.changedShare(shot, 0, viewTop, 1280, viewBottom) > 0.6; },
-            20s, &intro);
+            [&](const Screenshot& s) {
+                return s.changedShare(shot, 0, viewTop, 1280, viewBottom) > 0.6 && skyShown(s);
+            },
+            30s, &intro);
         game.keep(intro, "story-0-intro");
         ASSERT_TRUE(opened) << "New game did not open the intro";
         game.moveTo(1279, 839);

@@ -181,6 +181,9 @@ protected:
 TEST_F(FramePictureGui, TheFirstScreensShowTheKeptPictures) {
     ASSERT_EQ(game->stateCount(), 5u);
     game->popState(); // the intro level
+    // Entering it made it the game to continue, which a player's first start has not: the main menu
+    // shows without Continue.
+    globals().lastStoryLevel.clear();
     game->popState(); // the wait
     ASSERT_EQ(game->thisTick.topStateKind, StateKind::splash);
     expectKeptPicture("studio-splash");
