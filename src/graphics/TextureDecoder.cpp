@@ -1,5 +1,6 @@
 #include "graphics/TextureDecoder.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -84,6 +85,10 @@ void TextureDecoder::clear() {
 
 // The read itself runs unlocked, so the renderer can take finished reads and queue new ones meanwhile.
 void TextureDecoder::work() {
+    // The image library keeps its error text per thread; a thread it did not make frees that itself.
+    struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } end;
     std::unique_lock guard(lock);
     while (true) {
         changed.wait(guard, [&] { return stopping || (!queue.empty() && ready.size() < readyLimit); });
