@@ -52,8 +52,8 @@ protected:
     float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
 
-    void makeScene(unsigned sceneSeed) {
-        random.seed(sceneSeed);
+    void makeScene(unsigned sceneNumber) {
+        random = std::mt19937(sceneNumber);
         Point last{0, 0, 0, 1};
         float lastWidth = 1.0f;
         for (int i = 0; i < bodiesPerScene; ++i) {
@@ -132,12 +132,12 @@ protected:
     int stepNumber = 0;
 };
 
-// Each scene is built from its seed, played, and unloaded before the next.
+// Each scene is made from its number, played, and unloaded before the next.
 TEST_F(BroadPhaseTest, GivesTheContactsOfEveryPairInTheSameOrder) {
-    const unsigned sceneSeeds[] = {1u, 2u, 3u, 17u, 99u, 2024u, 31337u, 777777u};
-    for (unsigned sceneSeed : sceneSeeds) {
-        SCOPED_TRACE("scene " + std::to_string(sceneSeed));
-        makeScene(sceneSeed);
+    const unsigned sceneNumbers[] = {1u, 2u, 3u, 17u, 99u, 2024u, 31337u, 777777u};
+    for (unsigned sceneNumber : sceneNumbers) {
+        SCOPED_TRACE("scene " + std::to_string(sceneNumber));
+        makeScene(sceneNumber);
         std::size_t touching = 0;
         for (stepNumber = 0; stepNumber < stepsPerScene; ++stepNumber) {
             SCOPED_TRACE("step " + std::to_string(stepNumber));

@@ -2,6 +2,7 @@
 // The game in its real window on the shipped data, for the tests of the window under an X server: fresh
 // process-wide values, the data folder as working folder, the systems started as the game starts them,
 // and the intro pushed. closeWindow undoes all of it.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -53,6 +54,20 @@ protected:
         resetGraphicsState();
         resetInputState();
         resetGlobals();
+    }
+
+    // The drawn view has the size the canvas shows and a frame of this moment is on screen; no time
+    // passes in it. A forced frame is drawn even when it would show what is on screen already.
+    void drawSettled(bool forced = false) {
+        GraphicsManager* canvas = frame->view()->graphics();
+        ASSERT_TRUE(waitFor([&] { return globals().viewWidth == canvas->GetSize().x; }));
+        TickData inputs = game->thisTick;
+        inputs.frameSeconds = 0.0;
+        for (int i = 0; i < 2; ++i) {
+            if (forced) canvas->redrawNextFrame();
+            canvas->drawFrame(inputs);
+            waitFor([] { return false; }, std::chrono::milliseconds(0));
+        }
     }
 
     std::unique_ptr<Game> game;

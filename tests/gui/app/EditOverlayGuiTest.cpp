@@ -90,17 +90,6 @@ protected:
     }
     void TearDown() override { closeWindow(); }
 
-    // The drawn view has the size the canvas shows (after the side panel came or went) and a frame of
-    // this moment is on screen; no time passes in it.
-    void drawSettled() {
-        ASSERT_TRUE(waitFor([&] { return globals().viewWidth == canvas->GetSize().x; }));
-        TickData inputs = game->thisTick;
-        inputs.frameSeconds = 0.0;
-        for (int i = 0; i < 2; ++i) {
-            canvas->drawFrame(inputs);
-            waitFor([] { return false; }, std::chrono::milliseconds(0));
-        }
-    }
     Point cameraAt() {
         return game->world()
             .findEntity(WellKnown::camera)

@@ -141,20 +141,9 @@ protected:
     }
     void TearDown() override { closeWindow(); }
 
-    // A frame of this moment on screen, at the drawn view's full size; no time passes in it.
-    void drawSettled() {
-        ASSERT_TRUE(waitFor([&] { return globals().viewWidth == canvas->GetSize().x; }));
-        TickData inputs = game->thisTick;
-        inputs.frameSeconds = 0.0;
-        for (int i = 0; i < 2; ++i) {
-            canvas->redrawNextFrame();
-            canvas->drawFrame(inputs);
-            waitFor([] { return false; }, std::chrono::milliseconds(0));
-        }
-    }
-
+    // A frame of this moment, drawn afresh at the drawn view's full size.
     void expectKeptPicture(const std::string& name) {
-        drawSettled();
+        drawSettled(true);
         const fs::path shots = OMBRISLE_SHOT_DIR;
         const Picture shown = shrunkView(*canvas, shots / ("frame-" + name + "-screen.png"));
         ASSERT_EQ(shown.width, 1280 / block);
