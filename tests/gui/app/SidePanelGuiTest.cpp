@@ -34,6 +34,7 @@
 #include "editor/StringEditor.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/GraphicsState.h"
+#include "graphics/SpriteC.h"
 #include "input/Draggable.h"
 #include "input/InputManager.h"
 #include "input/InputState.h"
@@ -95,6 +96,22 @@ protected:
                 w && c->GetName() == windowName && (label.empty() || c->GetLabel().ToStdString() == label))
                 return w;
         return nullptr;
+    }
+    // The button of that label in the page titled title (the first of them).
+    wxButton* buttonIn(const std::string& title, const std::string& label) const {
+        wxTreebook* book = pages();
+        if (!book) return nullptr;
+        for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+            if (book->GetPageText(i).ToStdString() != title) continue;
+            for (wxWindow* c : book->GetPage(i)->GetChildren())
+                if (auto* b = dynamic_cast<wxButton*>(c); b && b->GetLabel().ToStdString() == label) return b;
+        }
+        return nullptr;
+    }
+    static void press(wxButton* button) {
+        wxCommandEvent pressed(wxEVT_BUTTON, button->GetId());
+        pressed.SetEventObject(button);
+        button->ProcessWindowEvent(pressed);
     }
     // A click on the panel's button of that label, as the toolkit delivers it.
     void click(const std::string& label) {
@@ -294,6 +311,48 @@ TEST_F(SidePanel, CtrlZUndoesAWholeDrag) {
     })) << "Ctrl+Z did not undo the drag";
 }
 
+
+// The texture rows of a quad are bound to the elements of its texture vector, which move when a row is
+// added or removed: every such button rebuilds the panel before any editor reads again. Between the
+// clicks the editors' refresh timers run and must show what the program writes to the new rows.
+TEST_F(SidePanel, AddingAndRemovingTextureRowsRebuildsThePanelBeforeItsEditorsReadAgain) {
+    std::shared_ptr<Entity> shown;
+    for (const auto& [name, entity] : game->world().allEntities())
+        if (entity->getComponent(ComponentTypes::editor) && entity->getComponent(ComponentTypes::sprite)) {
+            shown = entity;
+            break;
+        }
+    ASSERT_TRUE(shown) << "no editable sprite in the intro";
+    auto sprite = shown->getComponent<SpriteC>(ComponentTypes::sprite);
+    Quad& quad = sprite->quads.front();
+    input.selectEntity(shown->name);
+
+    auto rowsMatch = [&](const std::string& written) {
+        const std::string last = "textures" + std::to_string(quad.textures.size());
+        auto* box = dynamic_cast<StringEditor*>(editorIn("Quad1", last));
+        return box && !editorIn("Quad1", "textures" + std::to_string(quad.textures.size() + 1)) &&
+               box->GetValue().ToStdString() == written;
+    };
+    const std::size_t start = quad.textures.size();
+    for (int round = 1; round <= 4; ++round) {
+        wxButton* add = buttonIn("Quad1", "Add Texture");
+        ASSERT_TRUE(add) << "round " << round;
+        press(add);
+        ASSERT_EQ(quad.textures.size(), start + static_cast<std::size_t>(round));
+        const std::string written = "added" + std::to_string(round);
+        quad.textures.back().name = written; // the program changes the new row's field
+        EXPECT_TRUE(waitFor([&] { return rowsMatch(written); })) << "after adding row " << round;
+    }
+    for (int round = 1; round <= 4; ++round) {
+        wxButton* remove = buttonIn("Quad1", "Remove Texture");
+        ASSERT_TRUE(remove) << "round " << round;
+        press(remove); // the first row goes: every later element moves down
+        ASSERT_EQ(quad.textures.size(), start + 4 - static_cast<std::size_t>(round));
+        const std::string written = "kept" + std::to_string(round);
+        quad.textures.back().name = written;
+        EXPECT_TRUE(waitFor([&] { return rowsMatch(written); })) << "after removing row " << round;
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {
