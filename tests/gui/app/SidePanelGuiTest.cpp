@@ -2,6 +2,7 @@
 // of the intro level shows its pages beside the shrunk view, a typed position moves the entity in the
 // next frame, "delete" takes the panel away at once, and the "choose component" dialog closes on a
 // choice and adds that component. Run through tests/gui/with-xvfb in the build tree's data folder.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -138,6 +139,8 @@ protected:
 };
 
 TEST_F(SidePanel, SelectingShowsOnePagePerComponentEachEndingWithSleepingAndTheWholeViewBeside) {
+    // The pointer's follower never gets a page, even on an editable entity.
+    ASSERT_TRUE(game->world().attachComponent(ComponentTypes::mouseFollowLogic, *crate));
     input.selectEntity(crate->name);
     wxTreebook* book = pages();
     ASSERT_TRUE(book);
@@ -148,6 +151,8 @@ TEST_F(SidePanel, SelectingShowsOnePagePerComponentEachEndingWithSleepingAndTheW
     for (const auto& [type, component] : crate->components)
         if (type != ComponentTypes::mouseFollowLogic) expected.push_back(type);
     EXPECT_EQ(titles, expected);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), ComponentTypes::mouseFollowLogic), 0);
+    EXPECT_GT(crate->components.count(ComponentTypes::mouseFollowLogic), 0u);
     for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
         if (book->GetPageParent(i) != wxNOT_FOUND) continue;
         auto rows = rowsOf(book->GetPage(i));
