@@ -85,8 +85,10 @@ public:
     const std::string& loadProblem() const { return lastLoadProblem; }
     // The most entities a level file may hold. The largest level made by hand or by the level generator
     // holds tens and an edited one gains them one by one, so only a damaged or hostile file comes near:
-    // reading stops after this many, and the game refuses such a file before it reads any of it.
-    static constexpr unsigned maxLevelEntities = 5000;
+    // reading stops after this many, and the game refuses such a file before it reads any of it. A level
+    // this large still answers on software GL (some 20 ticks and 2 frames a second with every entity a
+    // sprite and a body, all overlapping); at 100,000 the game stops answering for minutes.
+    static constexpr unsigned maxLevelEntities = 2000;
     // The entity count a level file gives in its first value, read without the rest; nothing when the
     // file cannot be opened or does not begin with a count.
     static std::optional<unsigned> declaredEntities(const std::string& path);
