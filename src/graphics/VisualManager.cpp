@@ -251,7 +251,8 @@ GlyphDraw overlayLine(const std::string& text, float height, float topBelow, con
     const float pixelsPerAtlasPixel = height / table.lineHeight;
     // The pen's baseline sits one line's ascent below the line's top.
     const Point origin(EditOverlay::labelMargin,
-                       static_cast<float>(screenHeight) - topBelow - table.baseline * pixelsPerAtlasPixel, 0.0f);
+                       static_cast<float>(screenHeight) - topBelow - table.baseline * pixelsPerAtlasPixel,
+                       0.0f);
     const TextLine line = TextLine::layOut(text, table);
     const int cells = atlas.rows * atlas.columns;
     draw.atlas = &atlas;
@@ -259,8 +260,8 @@ GlyphDraw overlayLine(const std::string& text, float height, float topBelow, con
         for (const TextLine::Placed& placed : line.glyphs) {
             const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
             if (frame < 0 || frame >= cells) continue;
-            draw.quads.push_back(
-                TextLine::cellQuad(origin, Point(1, 1, 1), pixelsPerAtlasPixel, table, atlas, placed.penX, frame));
+            draw.quads.push_back(TextLine::cellQuad(origin, Point(1, 1, 1), pixelsPerAtlasPixel, table, atlas,
+                                                    placed.penX, frame));
         }
     return draw;
 }

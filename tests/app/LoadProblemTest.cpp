@@ -59,9 +59,9 @@ TEST_F(TestGame, ALevelPastTheLargestIsRefusedAndTheScreenInPlaceStays) {
     writeText("huge.lvl", huge);
     writeLevel("menu.lvl", {"button"});
     writeLevel("first.lvl", {"door"});
-    const std::string refusal =
-        "huge.lvl: " + std::to_string(count) + " entities, more than the " +
-        std::to_string(SystemManager::maxLevelEntities) + " a level may have; it is not opened";
+    const std::string refusal = "huge.lvl: " + std::to_string(count) + " entities, more than the " +
+                                std::to_string(SystemManager::maxLevelEntities) +
+                                " a level may have; it is not opened";
     game->pushState(std::make_unique<MenuState>("menu.lvl"));
     testing::internal::CaptureStderr();
     game->pushState(std::make_unique<Level>("huge.lvl"));
@@ -95,7 +95,8 @@ TEST_F(TestGame, EscapeOnAMainMenuThatMayHaveLostItsButtonsEndsTheGame) {
         const char* what;
         bool menuWhole, configWhole;
     };
-    const Row rows[] = {{"both whole", true, true}, {"menu cut short", false, true}, {"config cut short", true, false}};
+    const Row rows[] = {
+        {"both whole", true, true}, {"menu cut short", false, true}, {"config cut short", true, false}};
     for (const Row& row : rows) {
         if (row.menuWhole)
             writeLevel(LevelFiles::mainMenu, {"newGame"});

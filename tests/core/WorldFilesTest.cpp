@@ -176,14 +176,16 @@ TEST_F(TestWorld, ALevelThatStopsShortNamesTheFileTheEntityAndTheComponent) {
         const char* where; // the report after "<file>: reading stopped "
     };
     const Row rows[] = {
-        {"truncated", "2 "s + first + "probeE\0 second\0 2 counterC\0 0 2 \0 0 7 probeC\0 2 2 \0 0 oak\0 2 1 2"s,
+        {"truncated",
+         "2 "s + first + "probeE\0 second\0 2 counterC\0 0 2 \0 0 7 probeC\0 2 2 \0 0 oak\0 2 1 2"s,
          "at entity \"second\", component \"probeC\": a value is missing or malformed"},
         {"unknown type", "2 "s + first + "probeE\0 second\0 1 mysteryC\0 0 0 1 "s,
          "at entity \"second\", component \"mysteryC\": no component type of that name is known"},
         {"newer version", "2 "s + first + "probeE\0 second\0 1 probeC\0 3 0 x\0 "s,
          "at entity \"second\", component \"probeC\": its version 3 is newer than the 2 this game reads"},
         {"garbage", "2 "s + first + "\x01\xff~~ zz"s, "at entity 2: a value is missing or malformed"},
-        {"garbage count", "two "s + first, "before the first entity: the entity count is missing or malformed"},
+        {"garbage count", "two "s + first,
+         "before the first entity: the entity count is missing or malformed"},
     };
     world.createEntity("probeE", "bystander", "other.lvl")->getComponent<CounterC>("counterC")->count = 3;
     for (const auto& row : rows) {

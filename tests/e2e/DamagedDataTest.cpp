@@ -74,7 +74,8 @@ TEST(DamagedData, ABrokenMainMenuSaysWhereItsFileStoppedAndEscapeEndsTheGame) {
         60s, &shown);
     game.keep(shown, "damaged-main-menu");
     ASSERT_TRUE(menu) << "no notice over the main menu; see damaged-main-menu.png";
-    EXPECT_NE(game.output().find("main-menu.lvl: reading stopped at entity \"newGameButton\""), std::string::npos)
+    EXPECT_NE(game.output().find("main-menu.lvl: reading stopped at entity \"newGameButton\""),
+              std::string::npos)
         << game.output();
 
     game.key("Escape");
