@@ -240,9 +240,7 @@ std::optional<EditOverlay::PixelRect> spriteBounds(const VisualManager& renderer
     return EditOverlay::PixelRect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
                                   static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))};
 }
-} // namespace
 
-namespace {
 // One line of text in window pixels, its top topBelow pixels under the view's top edge and height pixels
 // from one line to the next: every backing, then every letter.
 GlyphDraw overlayLine(const std::string& text, float height, float topBelow, const Texture& atlas,
