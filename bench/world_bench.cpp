@@ -149,7 +149,12 @@ void LoadLevel(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(LoadLevel)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// The last size is the most a level file may hold: the longest a level's load can take.
+BENCHMARK(LoadLevel)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(static_cast<int>(SystemManager::maxLevelEntities))
+    ->Unit(benchmark::kMillisecond);
 
 void SnapshotRoundTrip(benchmark::State& state) {
     chdirToScratch();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 
 #include "app/InputRecord.h"
@@ -72,13 +73,15 @@ void Game::resetWorld() {
 }
 
 void Game::pushState(std::shared_ptr<SystemState> state) {
-    if (!state) return;
+    if (!state || refusesLevel(*state)) return;
+    refusal.clear();
     if (!stateStack.empty()) stateStack.back()->covered();
     state->system = system.get();
     SystemState* pushed = state.get();
     stateStack.push_back(std::move(state));
     publishStackLevels();
     system->loadLevel(pushed->filePath(), pushed->levelFile);
+    pushed->loadProblem = system->loadProblem();
     // A story level of the data folder is where Continue takes the player later.
     if (pushed->kind == StateKind::level && pushed->sourcePath.empty() && Chain::linkOf(pushed->levelFile))
         globals().lastStoryLevel = pushed->levelFile;
@@ -90,6 +93,7 @@ void Game::pushState(std::shared_ptr<SystemState> state) {
 void Game::popState() {
     if (stateStack.empty()) return;
     thisTick.stateChanged = true;
+    refusal.clear();
     SystemState& top = *stateStack.back();
     top.exit();
     if (!top.levelFile.empty()) system->unloadLevel(top.levelFile);
@@ -122,6 +126,23 @@ std::unique_ptr<Level> Game::makeLevel(const std::string& fileName) const {
     return std::make_unique<Level>(fileName);
 }
 
+bool Game::refusesLevel(const SystemState& state) {
+    if (state.levelFile.empty()) return false;
+    const std::optional<unsigned> count = SystemManager::declaredEntities(state.filePath());
+    if (!count || *count <= SystemManager::maxLevelEntities) return false;
+    refusal = state.filePath() + ": " + std::to_string(*count) + " entities, more than the " +
+              std::to_string(SystemManager::maxLevelEntities) + " a level may have; it is not opened";
+    std::cerr << refusal << std::endl;
+    return true;
+}
+
+std::string Game::notice() const {
+    if (!refusal.empty()) return refusal;
+    const SystemState* shown = thisTick.topStateKind == StateKind::edit ? currentLevel() : topState();
+    if (shown != nullptr && !shown->loadProblem.empty()) return shown->loadProblem;
+    return configProblem;
+}
+
 SystemState* Game::currentLevel() const {
     for (auto it = stateStack.rbegin(); it != stateStack.rend(); ++it)
         if ((*it)->kind == StateKind::level) return it->get();
@@ -137,13 +158,14 @@ void Game::openLevel(const std::string& path) {
 void Game::replaceLevel(const std::string& path) {
     const std::string name = path.substr(path.find_last_of("\\/") + 1);
     const int previousKind = thisTick.topStateKind;
-    while (!stateStack.empty() && stateStack.back()->kind != StateKind::level)
-        popState();
-    if (!stateStack.empty()) popState();
     auto level = makeLevel(name);
     std::error_code error;
     if (!LevelFolders::inDataFolder(path))
         level->sourcePath = std::filesystem::absolute(path, error).string();
+    if (refusesLevel(*level)) return;
+    while (!stateStack.empty() && stateStack.back()->kind != StateKind::level)
+        popState();
+    if (!stateStack.empty()) popState();
     Level* opened = level.get();
     pushState(std::move(level));
     dropEditHistory();
@@ -334,6 +356,7 @@ void Game::runTick(std::optional<double> fixedSeconds, bool drawn) {
         recorder->tickBegins(PerformanceCounter::count(), fixedSeconds, drawn);
     }
     updateStates();
+    thisTick.notice = notice();
     const double measured = tickClock.restart();
     thisTick.frameSeconds = fixedSeconds.value_or(measured);
     thisTick.frameDrawn = drawn;
@@ -380,7 +403,7 @@ void Game::carryOut(Dispatch& command) {
             pushState(std::make_unique<PauseState>());
             pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
         } else if (!stateStack.empty() && stateStack.back()->levelFile == LevelFiles::mainMenu) {
-            // the main menu has nothing to resume
+            escapeMainMenu();
         } else {
             popState();
             if (thisTick.topStateKind == StateKind::pause) popState();
@@ -402,6 +425,10 @@ void Game::carryOut(Dispatch& command) {
     } else if (function == Commands::openLevel) {
         openLevel(takeString(command.arguments));
     }
+}
+
+void Game::escapeMainMenu() {
+    if (!stateStack.back()->loadProblem.empty() || !configProblem.empty()) exitCommand();
 }
 
 void Game::exitCommand() {

@@ -49,6 +49,12 @@ public:
     std::unique_ptr<Level> makeLevel(const std::string& fileName) const;
     // The playable level on the stack (the one edited while the editor is on top), or null.
     SystemState* currentLevel() const;
+    // What the screen says over itself (TickData::notice), published at every tick: a refused level
+    // until the stack next changes; else the load problem of the top state's file (of the edited level
+    // while the editor is on top); else that of the configuration.
+    std::string notice() const;
+    // The load problem of the configuration file read at start-up; empty when it read whole.
+    std::string configProblem;
 
     // F2: starts editing the level on top, or stops editing when the editor is on top; nothing while the
     // player rides the lift. Stopping with unsaved edits asks first (mayLeaveEdits); when they are
@@ -176,6 +182,12 @@ private:
     void selectMade(const std::shared_ptr<Entity>& made);
     // openLevel without the question.
     void replaceLevel(const std::string& path);
+    // True, with refusal set and reported on standard error, when the state's level file holds more
+    // entities than a level may: it is not read at all, and the screen in place stays.
+    bool refusesLevel(const SystemState& state);
+    // Escape on the main menu: nothing to resume, but a menu or configuration that did not read whole
+    // may have no working button left, so Escape then ends the game as Exit would.
+    void escapeMainMenu();
     // Ends the edit session for good: its unsaved changes are no longer asked about.
     void dropEditHistory();
     // Whether "thePlayer" is in an elevator car between the start and the end of a ride.
@@ -185,5 +197,6 @@ private:
     // The file of the level last saved (its state's filePath), and the path it was saved to.
     std::string savedLevel;
     std::string savedPath;
+    std::string refusal;
     std::vector<std::shared_ptr<SystemState>> stateStack;
 };

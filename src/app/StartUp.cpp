@@ -133,6 +133,7 @@ void startUp(Game& game, const Systems& systems) {
     SystemManager& world = game.world();
     registerWorld(world, systems);
     world.loadLevel(LevelFiles::config);
+    game.configProblem = world.loadProblem();
 
     game.pushState(std::make_unique<MenuState>(LevelFiles::mainMenu, LevelFiles::mainMenuContinue));
     game.pushState(std::make_unique<SplashState>(LevelFiles::titleSplash, 2.0));

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,9 @@ public:
     void wakeEntity(const std::string& reason, const std::string& entityName);
 
     // World files. Loading stops at the first value that cannot be read; the entities read completely so
-    // far stay, and an existing entity whose record fails is left as it was before the load. Saving
+    // far stay, and an existing entity whose record fails is left as it was before the load. A file that
+    // does not read whole (or cannot be opened) is reported in one line on standard error, naming the
+    // file, the entity and the component where reading stopped; loadProblem holds that line. Saving
     // writes a complete file or leaves the old one in place, and says which; a file it replaces becomes
     // "<path>.bak" (one generation: the older backup goes), and a failed save leaves both as they were.
     static constexpr const char* backupSuffix = ".bak";
@@ -78,6 +81,17 @@ public:
     bool loadLevel(const std::string& path);
     // The file at path read as the level named levelName.
     bool loadLevel(const std::string& path, const std::string& levelName);
+    // The last loadLevel's report; empty when its file read whole (or the path was empty).
+    const std::string& loadProblem() const { return lastLoadProblem; }
+    // The most entities a level file may hold. The largest level made by hand or by the level generator
+    // holds tens and an edited one gains them one by one, so only a damaged or hostile file comes near:
+    // reading stops after this many, and the game refuses such a file before it reads any of it. A level
+    // this large still answers on software GL (some 20 ticks and 2 frames a second with every entity a
+    // sprite and a body, all overlapping); at 100,000 the game stops answering for minutes.
+    static constexpr unsigned maxLevelEntities = 2000;
+    // The entity count a level file gives in its first value, read without the rest; nothing when the
+    // file cannot be opened or does not begin with a count.
+    static std::optional<unsigned> declaredEntities(const std::string& path);
     void writeLevel(OSO& out) const;
     bool readLevel(ISO& in, const std::string& levelName);
     void writeSnapshot(VirtualFile& file) const;
@@ -108,6 +122,14 @@ private:
     bool readWorld(ISO& in, const std::string* levelName);
     bool readComponents(ISO& in, Entity& entity);
     static void writeComponents(OSO& out, const Entity& entity);
+    // Where the last read of records stopped, set by readWorld and readComponents as they go.
+    struct ReadStop {
+        std::string entity;    // the record's name, or its place ("entity 3") before the name is read
+        std::string component; // the type name; empty before the first component or after the last
+        std::string reason;
+        std::string describe() const;
+    };
+    bool stopAt(std::string reason);
 
     std::map<std::string, std::unique_ptr<Component>> prototypes;
     std::map<std::string, ComponentManager*> systems;
@@ -116,4 +138,6 @@ private:
     std::map<std::string, std::shared_ptr<Entity>> entities;
     int unnamedCount = 0;
     std::vector<std::string> killed;
+    ReadStop readStop;
+    std::string lastLoadProblem;
 };

@@ -62,6 +62,9 @@ struct TickData {
     // The level names of the state stack, bottom first; a state without a level adds none. The renderer
     // keeps their textures loaded.
     std::vector<std::string> stackLevels;
+    // One line the renderer shows over whatever screen is up: why a file it was made of did not read
+    // whole, or why a level was refused. Empty when there is nothing to tell.
+    std::string notice;
 
     // Key codes of the toolkit. An entry appears at the first press and is never removed.
     std::map<int, bool> keysDown;                                          // held

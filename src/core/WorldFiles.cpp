@@ -1,6 +1,7 @@
 // The world's stored forms: level files and entity exports (text) and world snapshots (in memory).
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 
 #include "core/SystemManager.h"
@@ -54,6 +55,8 @@ void restoreComponents(Entity& entity, const std::map<std::string, std::shared_p
     }
 }
 
+constexpr const char* unreadableValue = "a value is missing or malformed";
+
 // An export name becomes part of a path below "Config/": it must name a file there, not a folder elsewhere.
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
@@ -77,6 +80,7 @@ void SystemManager::writeComponents(OSO& out, const Entity& entity) {
 // A record that cannot be read completely ends the load: an unknown type or a version newer than the type
 // knows leaves no way to find where its fields end.
 bool SystemManager::readComponents(ISO& in, Entity& entity) {
+    readStop.component.clear();
     unsigned count = 0;
     in.read(count);
     for (unsigned i = 0; i < count && !in.failed(); ++i) {
@@ -84,33 +88,59 @@ bool SystemManager::readComponents(ISO& in, Entity& entity) {
         unsigned storedVersion = 0;
         unsigned header = 0;
         in.read(typeName);
+        readStop.component = typeName;
         in.read(storedVersion);
         in.read(header);
-        if (in.failed()) return false;
+        if (in.failed()) return stopAt(unreadableValue);
         std::shared_ptr<Component> component = entity.getComponent(typeName);
         if (!component) component = attachComponent(typeName, entity);
-        if (!component || storedVersion > component->version()) return false;
+        if (!component) return stopAt("no component type of that name is known");
+        if (storedVersion > component->version())
+            return stopAt("its version " + std::to_string(storedVersion) + " is newer than the " +
+                          std::to_string(component->version()) + " this game reads");
         std::string reason = component->getSleepReason();
         bool asleep = component->isSleeping();
         if (header == headerReasonAndSleeping) in.read(reason);
         if (header == headerSleeping || header == headerReasonAndSleeping) in.read(asleep);
-        if (in.failed()) return false;
+        if (in.failed()) return stopAt(unreadableValue);
         component->restoreSleepState(reason, asleep);
         component->read(in, storedVersion);
     }
-    return !in.failed();
+    if (in.failed()) return stopAt(unreadableValue);
+    readStop.component.clear();
+    return true;
 }
 
-// levelName is null for a snapshot, whose records carry their own level names.
+bool SystemManager::stopAt(std::string reason) {
+    readStop.reason = std::move(reason);
+    return false;
+}
+
+std::string SystemManager::ReadStop::describe() const {
+    std::string where = entity.empty() ? "before the first entity" : "at " + entity;
+    if (!component.empty()) where += ", component \"" + component + "\"";
+    return "reading stopped " + where + ": " + reason;
+}
+
+// levelName is null for a snapshot, whose records carry their own level names. A level reads at most
+// maxLevelEntities records, whatever its count says.
 bool SystemManager::readWorld(ISO& in, const std::string* levelName) {
+    readStop = {};
     unsigned count = 0;
     in.read(count);
-    for (unsigned i = 0; i < count && !in.failed(); ++i) {
+    if (in.failed()) return stopAt("the entity count is missing or malformed");
+    for (unsigned i = 0; i < count; ++i) {
+        readStop.entity = "entity " + std::to_string(i + 1);
+        readStop.component.clear();
+        if (levelName != nullptr && i == maxLevelEntities)
+            return stopAt("the file holds " + std::to_string(count) + " entities, more than the " +
+                          std::to_string(maxLevelEntities) + " a level may have");
         std::string templateName, name, storedLevel;
         in.read(templateName);
         in.read(name);
         if (levelName == nullptr) in.read(storedLevel);
-        if (in.failed()) return false;
+        if (in.failed()) return stopAt(unreadableValue);
+        readStop.entity = "entity \"" + name + "\"";
         const bool existed = findEntity(name) != nullptr;
         auto entity = createEntity(templateName, name, levelName ? *levelName : storedLevel);
         std::map<std::string, std::shared_ptr<Component>> componentsBefore;
@@ -129,7 +159,7 @@ bool SystemManager::readWorld(ISO& in, const std::string* levelName) {
         }
         entity->initializeComponents();
     }
-    return !in.failed();
+    return true;
 }
 
 void SystemManager::writeLevel(OSO& out) const {
@@ -195,10 +225,25 @@ bool SystemManager::loadLevel(const std::string& path) {
 }
 
 bool SystemManager::loadLevel(const std::string& path, const std::string& levelName) {
+    lastLoadProblem.clear();
     if (path.empty()) return false;
     TextReader in(path);
-    if (!in.isOpen()) return false;
-    return readLevel(in, levelName);
+    if (!in.isOpen()) {
+        lastLoadProblem = path + ": the level file cannot be opened";
+    } else if (!readLevel(in, levelName)) {
+        lastLoadProblem = path + ": " + readStop.describe();
+    }
+    if (lastLoadProblem.empty()) return true;
+    std::cerr << lastLoadProblem << std::endl;
+    return false;
+}
+
+std::optional<unsigned> SystemManager::declaredEntities(const std::string& path) {
+    TextReader in(path);
+    unsigned count = 0;
+    in.read(count);
+    if (!in.isOpen() || in.failed()) return std::nullopt;
+    return count;
 }
 
 void SystemManager::writeSnapshot(VirtualFile& file) const {

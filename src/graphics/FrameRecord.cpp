@@ -73,6 +73,7 @@ void FrameRecord::overlay(const EditOverlay& overlay) {
              {overlay.outline->left, overlay.outline->bottom, overlay.outline->right, overlay.outline->top})
             put(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)));
     glyphs(overlay.labelDraw);
+    glyphs(overlay.noticeDraw);
 }
 
 void FrameRecord::lineStrip(const std::vector<Point>& vertices, const Point& colour) {

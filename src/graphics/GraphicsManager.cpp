@@ -272,6 +272,7 @@ void GraphicsManager::drawEditOverlay(const EditOverlay& overlay) {
     }
     glColor4f(1, 1, 1, 1);
     if (!overlay.labelDraw.quads.empty()) glGlyphs(overlay.labelDraw);
+    if (!overlay.noticeDraw.quads.empty()) glGlyphs(overlay.noticeDraw);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
@@ -472,6 +473,7 @@ void GraphicsManager::setUpGL() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
     setTextureCatalogue(AssetList::read());
+    textureDecoder().setLargestSide(TextureLoader::largestSide());
     textureDecoder().startWorker();
     lastPresent = {}; // the first wait for textures shows the loading screen at once
     presentedOnce = false;

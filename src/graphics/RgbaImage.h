@@ -24,8 +24,11 @@ struct RgbaImage {
     int height = 0;
     std::vector<unsigned char, UninitialisedAllocator<unsigned char>> pixels;
 
-    // Nothing when the file cannot be read as an image; error then holds the decoder's reason.
+    // Nothing when the file cannot be read as a PNG image; error then holds the decoder's reason.
     static std::optional<RgbaImage> load(const std::string& path, std::string& error);
+    // The width and height a PNG file's header gives, read without decoding anything: the first 24
+    // bytes of the file. False when the file does not begin as a PNG.
+    static bool pngSize(const std::string& path, unsigned& width, unsigned& height);
     // No pixel has an alpha below 255: the image drawn at full opacity covers what lies under it.
     bool opaque() const;
 };

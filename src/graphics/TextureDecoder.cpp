@@ -50,7 +50,7 @@ std::optional<TextureSource> TextureDecoder::take(const AssetEntry& entry) {
     }
     std::erase_if(queue, [&](const AssetEntry& e) { return e.name == entry.name; });
     guard.unlock();
-    return TextureSource::read(entry);
+    return TextureSource::read(entry, largestSide);
 }
 
 std::optional<TextureDecoder::Decoded> TextureDecoder::takeReady() {
@@ -59,7 +59,7 @@ std::optional<TextureDecoder::Decoded> TextureDecoder::takeReady() {
         AssetEntry entry = queue.front();
         queue.pop_front();
         guard.unlock();
-        return Decoded{entry, TextureSource::read(entry)};
+        return Decoded{entry, TextureSource::read(entry, largestSide)};
     }
     if (ready.empty()) return std::nullopt;
     Decoded first = std::move(ready.front());
@@ -97,7 +97,7 @@ void TextureDecoder::work() {
         queue.pop_front();
         reading = entry.name;
         guard.unlock();
-        auto source = TextureSource::read(entry);
+        auto source = TextureSource::read(entry, largestSide);
         guard.lock();
         ready.push_back({std::move(entry), std::move(source)});
         reading.clear();

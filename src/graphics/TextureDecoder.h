@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -32,6 +33,9 @@ public:
     ~TextureDecoder();
 
     void startWorker();
+    // The longest image side read from now on (TextureSource::read): the renderer's GL limit, set once
+    // GL is up. Until then the source's default.
+    void setLargestSide(int pixels) { largestSide = pixels; }
     bool hasWorker() const { return worker.joinable(); }
     // The reads to do in the background, most urgent first. Replaces the reads not yet begun; finished
     // reads wait to be taken as before. An entry being read or already read is not queued again.
@@ -56,5 +60,6 @@ private:
     std::vector<Decoded> ready;
     std::string reading; // the name the worker is reading now, empty when none
     bool stopping = false;
+    std::atomic<int> largestSide = TextureSource::defaultLargestSide;
     std::thread worker;
 };

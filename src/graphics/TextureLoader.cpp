@@ -8,8 +8,14 @@
 #include "graphics/Texture.h"
 #include "graphics/TextureSource.h"
 
+int TextureLoader::largestSide() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest > 0 ? largest : TextureSource::defaultLargestSide;
+}
+
 std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry) {
-    auto source = TextureSource::read(entry);
+    auto source = TextureSource::read(entry, largestSide());
     return source ? load(entry, *source) : nullptr;
 }
 
@@ -18,9 +24,7 @@ std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry, const Text
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest > 0 && (image.width > largest || image.height > largest)) {
-        std::cerr << entry.path << ".png: " << image.width << " x " << image.height
-                  << " pixels exceed the largest texture of " << largest << "; texture \"" << entry.name
-                  << "\" is left out" << std::endl;
+        std::cerr << TextureSource::tooLarge(entry, image.width, image.height, largest) << std::endl;
         return nullptr;
     }
     return upload(source);

@@ -12,6 +12,8 @@ public:
     // Null when the asset is not usable (TextureSource::read) or its image is too large for GL, which is
     // reported on standard error with the file's name.
     static std::unique_ptr<Texture> load(const AssetEntry& entry);
+    // GL's largest texture side, the bound the image reads are given (TextureSource::read).
+    static int largestSide();
     // The same for an asset already read (on another thread, say).
     static std::unique_ptr<Texture> load(const AssetEntry& entry, const TextureSource& source);
     // The GL texture (RGBA, linear filtering, clamped to the edges) and the coordinate buffer.

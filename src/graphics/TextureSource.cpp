@@ -5,9 +5,22 @@
 #include "graphics/AssetList.h"
 #include "graphics/Texture.h"
 
-std::optional<TextureSource> TextureSource::read(const AssetEntry& entry) {
+std::string TextureSource::tooLarge(const AssetEntry& entry, long long width, long long height, int largest) {
+    return entry.path + ".png: " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels exceed the largest texture of " + std::to_string(largest) + "; texture \"" + entry.name +
+           "\" is left out";
+}
+
+std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int largestSide) {
+    const std::string imageFile = entry.path + ".png";
+    unsigned width = 0, height = 0;
+    const auto largest = static_cast<unsigned>(largestSide);
+    if (RgbaImage::pngSize(imageFile, width, height) && (width > largest || height > largest)) {
+        std::cerr << tooLarge(entry, width, height, largestSide) << std::endl;
+        return std::nullopt;
+    }
     std::string error;
-    auto image = RgbaImage::load(entry.path + ".png", error);
+    auto image = RgbaImage::load(imageFile, error);
     if (!image) return std::nullopt;
     const std::string descriptionFile = entry.path + ".txt";
     auto sheet = FrameSheet::load(descriptionFile, error);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "graphics/FrameSheet.h"
 #include "graphics/RgbaImage.h"
@@ -21,9 +22,17 @@ struct TextureSource {
     int width = 0; // pixels of the image file, which set the size a quad is drawn at
     int height = 0;
 
+    // The largest side read when the renderer has not said what its GL takes (without a display): what
+    // Mesa's software GL gives. An image past it would be refused by the upload anyway.
+    static constexpr int defaultLargestSide = 16384;
+
     // Nothing when the asset is not usable: an image that does not load is left out quietly; a missing,
-    // unreadable or inconsistent description is reported on standard error with the file's name.
-    static std::optional<TextureSource> read(const AssetEntry& entry);
+    // unreadable or inconsistent description is reported on standard error with the file's name, and so
+    // is an image whose header gives a side longer than largestSide pixels, before any of it is decoded
+    // (a damaged or hostile header can claim gigabytes).
+    static std::optional<TextureSource> read(const AssetEntry& entry, int largestSide = defaultLargestSide);
+    // The line reported for an image of width x height pixels that GL cannot hold as one texture.
+    static std::string tooLarge(const AssetEntry& entry, long long width, long long height, int largest);
     // The texture record of the sheet laid over the image, without GL names (both 0).
     std::unique_ptr<Texture> record() const;
     // The image as one pixel per cell when every pixel has the same colour; false, changing nothing,

@@ -240,37 +240,54 @@ std::optional<EditOverlay::PixelRect> spriteBounds(const VisualManager& renderer
     return EditOverlay::PixelRect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
                                   static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))};
 }
+
+// One line of text in window pixels, its top topBelow pixels under the view's top edge and height pixels
+// from one line to the next: every backing, then every letter.
+GlyphDraw overlayLine(const std::string& text, float height, float topBelow, const Texture& atlas,
+                      const GlyphTable& table, int screenHeight) {
+    GlyphDraw draw;
+    const float pixelsPerAtlasPixel = height / table.lineHeight;
+    // The pen's baseline sits one line's ascent below the line's top.
+    const Point origin(EditOverlay::labelMargin,
+                       static_cast<float>(screenHeight) - topBelow - table.baseline * pixelsPerAtlasPixel,
+                       0.0f);
+    const TextLine line = TextLine::layOut(text, table);
+    const int cells = atlas.rows * atlas.columns;
+    draw.atlas = &atlas;
+    for (const bool letters : {false, true})
+        for (const TextLine::Placed& placed : line.glyphs) {
+            const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
+            if (frame < 0 || frame >= cells) continue;
+            draw.quads.push_back(TextLine::cellQuad(origin, Point(1, 1, 1), pixelsPerAtlasPixel, table, atlas,
+                                                    placed.penX, frame));
+        }
+    return draw;
+}
 } // namespace
 
 std::optional<EditOverlay> VisualManager::editOverlay(const TickData& inputs) const {
-    if (inputs.topStateKind != StateKind::edit) return std::nullopt;
+    const bool editing = inputs.topStateKind == StateKind::edit;
+    if (!editing && inputs.notice.empty()) return std::nullopt;
     EditOverlay overlay;
     auto liveCamera = camera.lock();
     auto selected = inputState().selectedEntity.lock();
     auto sprite = selected ? selected->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
-    if (liveCamera && sprite && sprite->visible)
+    if (editing && liveCamera && sprite && sprite->visible)
         overlay.outline =
             spriteBounds(*this, *sprite, liveCamera->position(), ViewGeometry{screenWidth, screenHeight});
 
     const Texture* atlas = findTexture(TextC::fontTexture);
     const GlyphTable* table = findGlyphs(TextC::fontTexture);
     if (atlas == nullptr || table == nullptr || table->lineHeight <= 0.0f) return overlay;
-    const float pixelsPerAtlasPixel = EditOverlay::labelHeight / table->lineHeight;
-    // The pen's baseline sits one line's ascent below the top margin.
-    const Point origin(EditOverlay::labelMargin,
-                       static_cast<float>(screenHeight) - EditOverlay::labelMargin -
-                           table->baseline * pixelsPerAtlasPixel,
-                       0.0f);
-    const TextLine line = TextLine::layOut(EditOverlay::label, *table);
-    const int cells = atlas->rows * atlas->columns;
-    overlay.labelDraw.atlas = atlas;
-    for (const bool letters : {false, true})
-        for (const TextLine::Placed& placed : line.glyphs) {
-            const int frame = letters ? placed.glyph->frame : placed.glyph->backFrame;
-            if (frame < 0 || frame >= cells) continue;
-            overlay.labelDraw.quads.push_back(TextLine::cellQuad(origin, Point(1, 1, 1), pixelsPerAtlasPixel,
-                                                                 *table, *atlas, placed.penX, frame));
-        }
+    float top = EditOverlay::labelMargin;
+    if (editing) {
+        overlay.labelDraw =
+            overlayLine(EditOverlay::label, EditOverlay::labelHeight, top, *atlas, *table, screenHeight);
+        top += EditOverlay::labelHeight;
+    }
+    if (!inputs.notice.empty())
+        overlay.noticeDraw =
+            overlayLine(inputs.notice, EditOverlay::noticeHeight, top, *atlas, *table, screenHeight);
     return overlay;
 }
 

@@ -58,7 +58,8 @@ public:
     bool walkFrame(const TickData& inputs);
 
     // While the editor is on top, the mode label and the frame round the selected entity's visible
-    // sprite, as the live camera sees it; nothing at all in any other state.
+    // sprite, as the live camera sees it; the tick's notice under the label, or in the label's place in
+    // any other state. Nothing at all in another state without a notice.
     std::optional<EditOverlay> editOverlay(const TickData& inputs) const;
 
     // Debug shapes, queued only while debug drawing is on.

@@ -25,4 +25,5 @@ void MenuState::covered() {
 void MenuState::uncovered() {
     chooseForm();
     system->loadLevel(filePath(), levelFile);
+    loadProblem = system->loadProblem();
 }

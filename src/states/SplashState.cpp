@@ -24,4 +24,5 @@ void SplashState::covered() {
 void SplashState::uncovered() {
     timer.start();
     system->loadLevel(levelFile);
+    loadProblem = system->loadProblem();
 }

@@ -29,5 +29,8 @@ public:
     std::string sourcePath;
     const std::string& filePath() const { return sourcePath.empty() ? levelFile : sourcePath; }
     VirtualFile snapshot;
+    // The report of the last read of the state's level file when it did not read whole (the world's
+    // loadProblem), shown over the screen; empty when it did.
+    std::string loadProblem;
     const int kind;
 };

@@ -165,6 +165,77 @@ TEST_F(TestWorld, BadLevelFilesStopLoadingAndKeepWhatWasComplete) {
     EXPECT_TRUE(world.loadLevel("good.lvl"));
 }
 
+// A level that stops short says once, on standard error, which file, entity and component reading
+// stopped at; what was read before stays and nothing else of the world changes. A whole level says
+// nothing.
+TEST_F(TestWorld, ALevelThatStopsShortNamesTheFileTheEntityAndTheComponent) {
+    const std::string first = "probeE\0 first\0 1 counterC\0 0 2 \0 0 5 "s;
+    struct Row {
+        const char* what;
+        std::string text;
+        const char* where; // the report after "<file>: reading stopped "
+    };
+    const Row rows[] = {
+        {"truncated",
+         "2 "s + first + "probeE\0 second\0 2 counterC\0 0 2 \0 0 7 probeC\0 2 2 \0 0 oak\0 2 1 2"s,
+         "at entity \"second\", component \"probeC\": a value is missing or malformed"},
+        {"unknown type", "2 "s + first + "probeE\0 second\0 1 mysteryC\0 0 0 1 "s,
+         "at entity \"second\", component \"mysteryC\": no component type of that name is known"},
+        {"newer version", "2 "s + first + "probeE\0 second\0 1 probeC\0 3 0 x\0 "s,
+         "at entity \"second\", component \"probeC\": its version 3 is newer than the 2 this game reads"},
+        {"garbage", "2 "s + first + "\x01\xff~~ zz"s, "at entity 2: a value is missing or malformed"},
+        {"garbage count", "two "s + first,
+         "before the first entity: the entity count is missing or malformed"},
+    };
+    world.createEntity("probeE", "bystander", "other.lvl")->getComponent<CounterC>("counterC")->count = 3;
+    for (const auto& row : rows) {
+        writeFile("bad.lvl", row.text);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(world.loadLevel("bad.lvl")) << row.what;
+        const std::string printed = testing::internal::GetCapturedStderr();
+        const std::string report = "bad.lvl: reading stopped "s + row.where;
+        EXPECT_EQ(world.loadProblem(), report) << row.what;
+        EXPECT_EQ(printed, report + "\n") << row.what;
+        const bool firstRead = row.text.front() == '2';
+        EXPECT_EQ(world.findEntity("first") != nullptr, firstRead) << row.what;
+        if (firstRead) EXPECT_EQ(world.findEntity("first")->getComponent<CounterC>("counterC")->count, 5);
+        EXPECT_FALSE(world.findEntity("second")) << row.what;
+        EXPECT_EQ(world.entityCount(), firstRead ? 2u : 1u) << row.what;
+        EXPECT_EQ(world.findEntity("bystander")->getComponent<CounterC>("counterC")->count, 3) << row.what;
+        world.unloadLevel("bad.lvl");
+    }
+    writeFile("good.lvl", "1 "s + first);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(world.loadLevel("good.lvl"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(world.loadProblem(), "");
+}
+
+// A level reads at most maxLevelEntities records whatever its count says, and its declared count can be
+// read on its own, so that the game refuses the file before reading any of it.
+TEST_F(TestWorld, ALevelPastTheLargestLevelIsReadNoFurtherThanTheBound) {
+    const unsigned bound = SystemManager::maxLevelEntities;
+    std::string text = std::to_string(bound + 1) + " ";
+    for (unsigned i = 0; i <= bound; ++i)
+        text += "probeE\0 e"s + std::to_string(i) + "\0 0 "s;
+    writeFile("huge.lvl", text);
+    EXPECT_EQ(SystemManager::declaredEntities("huge.lvl"), bound + 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(world.loadLevel("huge.lvl"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(world.entityCount(), bound);
+    EXPECT_FALSE(world.findEntity("e" + std::to_string(bound)));
+    EXPECT_EQ(world.loadProblem(), "huge.lvl: reading stopped at entity " + std::to_string(bound + 1) +
+                                       ": the file holds " + std::to_string(bound + 1) +
+                                       " entities, more than the " + std::to_string(bound) +
+                                       " a level may have");
+    world.unloadLevel("huge.lvl");
+    writeFile("whole.lvl", text.replace(0, text.find(' '), std::to_string(bound)));
+    EXPECT_TRUE(world.loadLevel("whole.lvl"));
+    EXPECT_EQ(world.entityCount(), bound);
+    EXPECT_EQ(SystemManager::declaredEntities("absent.lvl"), std::nullopt);
+}
+
 TEST_F(TestWorld, EveryTruncationOfALevelLoadsWithoutHarm) {
     world.createEntity("probeE", "a", "x.lvl");
     world.createEntity("probeE", "b", "x.lvl");

@@ -93,4 +93,37 @@ TEST_F(EditOverlayTest, TheLabelSitsInTheTopLeftCornerWithABackingUnderEveryLett
     EXPECT_EQ(overlay->labelDraw.quads.back().frame % 2, 0);
 }
 
+// A notice shows on any screen: in the label's place in play, on the line below the label in the
+// editor, smaller than the label, with a backing under every letter.
+TEST_F(EditOverlayTest, ANoticeShowsInTheCornerOfAnyScreenAndBelowTheLabelInTheEditor) {
+    addCamera();
+    addFont();
+    struct Row {
+        int kind;
+        float top; // pixels from the bottom of the 800-pixel view
+        bool label;
+    };
+    const Row rows[] = {{StateKind::menu, 800.0f - 12.0f, false},
+                        {StateKind::level, 800.0f - 12.0f, false},
+                        {StateKind::edit, 800.0f - 12.0f - 28.0f, true}};
+    const float scale = 20.0f / 30.0f;
+    for (const Row& row : rows) {
+        TickData inputs = frame(0.0, row.kind);
+        inputs.notice = "AB A"; // four characters of the test font
+        auto overlay = renderer.editOverlay(inputs);
+        ASSERT_TRUE(overlay) << row.kind;
+        EXPECT_EQ(overlay->labelDraw.quads.empty(), !row.label) << row.kind;
+        EXPECT_EQ(overlay->outline.has_value(), row.label) << row.kind;
+        ASSERT_EQ(overlay->noticeDraw.quads.size(), 2u * 4u) << row.kind;
+        EXPECT_NEAR(overlay->noticeDraw.quads.front().left, 12.0f - 2.0f * scale, 1e-4f) << row.kind;
+        for (const GlyphQuad& q : overlay->noticeDraw.quads) {
+            EXPECT_NEAR(q.top, row.top, 1e-4f) << row.kind;
+            EXPECT_NEAR(q.top - q.bottom, 32.0f * scale, 1e-4f) << row.kind;
+        }
+        EXPECT_EQ(overlay->noticeDraw.quads.front().frame % 2, 1) << row.kind;
+        EXPECT_EQ(overlay->noticeDraw.quads.back().frame % 2, 0) << row.kind;
+    }
+    EXPECT_TRUE(renderer.editOverlay(frame(0.0, StateKind::edit))->noticeDraw.quads.empty());
+}
+
 } // namespace

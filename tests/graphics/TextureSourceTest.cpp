@@ -3,13 +3,19 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "graphics/AssetList.h"
 #include "graphics/Texture.h"
+#include "graphics/TextureDecoder.h"
 #include "graphics/TextureSource.h"
 
 namespace {
@@ -106,5 +112,107 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextureSourceUnusable,
                                            UnusableCase{"moreColumnsThanPixels", "1 97 0 1 0.5", false},
                                            UnusableCase{"moreFramesThanCells", "1 2 0 3 .1 .1 .1", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A PNG file of a valid header claiming width x height pixels of 8-bit RGBA, followed by the start of
+// an image data chunk whose body is cut short: what a damaged or hostile file looks like.
+std::string craftedPng(std::uint32_t width, std::uint32_t height) {
+    const auto crc32 = [](const std::string& bytes) {
+        std::uint32_t crc = 0xffffffffu;
+        for (unsigned char byte : bytes) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    std::string header = "IHDR" + bigEndian(width) + bigEndian(height) + std::string{8, 6, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + header + bigEndian(crc32(header)) +
+           bigEndian(100000) + "IDAT" + std::string("\x78\x9c\x01\x02", 4);
+}
+
+// The peak of the process's resident memory is set back to what is resident now ("5" to clear_refs);
+// peakGrowth is then how far it rose since, in bytes.
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+long long statusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1)) * 1024;
+    return -1;
+}
+
+// An image whose header claims more pixels than GL holds in a texture is refused from its header, before
+// a pixel is decoded, on either path of the decoder (read in the caller or on the worker), with the
+// renderer's message; a header within the bound but a body cut short is left out quietly. Either way
+// the process's memory stays where it was (a 20000 x 20000 image would take 1.6 GB).
+struct HugeCase {
+    const char* name;
+    std::uint32_t width, height;
+    int largest;
+    bool worker; // read on the decoder's thread rather than in the caller
+    const char* message;
+};
+
+class TextureSourceHuge : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(TextureSourceHuge, IsRefusedFromItsHeaderWithinBoundedMemory) {
+    const HugeCase& c = GetParam();
+    const AssetEntry entry = writeAsset(c.name, "1 1 0 1 0.5", true);
+    std::ofstream(entry.path + ".png", std::ios::binary) << craftedPng(c.width, c.height);
+    TextureDecoder decoder;
+    decoder.setLargestSide(c.largest);
+    if (c.worker) decoder.startWorker();
+    const long long residentBefore = statusBytes("VmRSS");
+    resetPeak();
+    testing::internal::CaptureStderr();
+    std::optional<TextureSource> source;
+    if (c.worker) {
+        decoder.request({entry});
+        std::optional<TextureDecoder::Decoded> decoded;
+        while (!(decoded = decoder.takeReady()))
+            std::this_thread::yield();
+        source = std::move(decoded->source);
+    } else {
+        source = decoder.take(entry);
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    const long long peakGrowth = statusBytes("VmHWM") - residentBefore;
+    removeAsset(entry);
+    EXPECT_FALSE(source);
+    // The image library may add its own line about a damaged body; the game's is the one checked.
+    if (c.message[0] == '\0')
+        EXPECT_EQ(printed.find("left out"), std::string::npos) << printed;
+    else
+        EXPECT_EQ(printed, entry.path + ".png: " + c.message + "\n");
+    ASSERT_GT(residentBefore, 0);
+    EXPECT_LT(peakGrowth, 64ll << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextureSourceHuge,
+    ::testing::Values(HugeCase{"largestHeader", 65535, 65535, TextureSource::defaultLargestSide, false,
+                               "65535 x 65535 pixels exceed the largest texture of 16384; texture "
+                               "\"largestHeader\" is left out"},
+                      HugeCase{"onTheWorker", 20000, 20000, 16384, true,
+                               "20000 x 20000 pixels exceed the largest texture of 16384; texture "
+                               "\"onTheWorker\" is left out"},
+                      HugeCase{"oneSideTooLong", 300, 8193, 8192, false,
+                               "300 x 8193 pixels exceed the largest texture of 8192; texture "
+                               "\"oneSideTooLong\" is left out"},
+                      HugeCase{"cutShortWithinTheBound", 64, 64, 64, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bound is on each side, inclusive: an image exactly as large as GL allows is read.
+TEST(TextureSource, AnImageAsLargeAsTheBoundIsRead) {
+    const AssetEntry entry = writeAsset("atTheBound", "1 1 0 1 0.5");
+    EXPECT_TRUE(TextureSource::read(entry, 96));
+    EXPECT_FALSE(TextureSource::read(entry, 95));
+    removeAsset(entry);
+}
 
 } // namespace
