@@ -402,7 +402,10 @@ void Game::carryOut(Dispatch& command) {
         } else if (thisTick.topStateKind == StateKind::level || thisTick.topStateKind == StateKind::edit) {
             pushState(std::make_unique<PauseState>());
             pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
-        } else if (!stateStack.empty() && stateStack.back()->levelFile == LevelFiles::mainMenu) {
+        } else if (stateStack.empty()) {
+            // No screen at all (a main menu refused for its size): nothing to go back to but the desktop.
+            exitCommand();
+        } else if (stateStack.back()->levelFile == LevelFiles::mainMenu) {
             escapeMainMenu();
         } else {
             popState();

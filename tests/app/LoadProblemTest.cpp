@@ -91,17 +91,24 @@ TEST_F(TestGame, ALevelPastTheLargestIsRefusedAndTheScreenInPlaceStays) {
 // Escape (the pause command) on the main menu: nothing while the menu and the configuration read whole;
 // the game ends, as Exit would end it, when either did not, and the configuration's report shows.
 TEST_F(TestGame, EscapeOnAMainMenuThatMayHaveLostItsButtonsEndsTheGame) {
+    enum class Menu { whole, cutShort, tooLarge };
     struct Row {
         const char* what;
-        bool menuWhole, configWhole;
+        Menu menu;
+        bool configWhole;
     };
-    const Row rows[] = {
-        {"both whole", true, true}, {"menu cut short", false, true}, {"config cut short", true, false}};
+    const Row rows[] = {{"both whole", Menu::whole, true},
+                        {"menu cut short", Menu::cutShort, true},
+                        {"config cut short", Menu::whole, false},
+                        {"menu too large to open: no screen at all", Menu::tooLarge, true}};
     for (const Row& row : rows) {
-        if (row.menuWhole)
+        const bool menuWhole = row.menu == Menu::whole;
+        if (row.menu == Menu::whole)
             writeLevel(LevelFiles::mainMenu, {"newGame"});
-        else
+        else if (row.menu == Menu::cutShort)
             writeText(LevelFiles::mainMenu, cutLevel);
+        else
+            writeText(LevelFiles::mainMenu, std::to_string(SystemManager::maxLevelEntities + 1) + " ");
         writeText(LevelFiles::config, row.configWhole ? "0 " : cutLevel);
         testing::internal::CaptureStderr();
         world().loadLevel(LevelFiles::config);
@@ -113,10 +120,10 @@ TEST_F(TestGame, EscapeOnAMainMenuThatMayHaveLostItsButtonsEndsTheGame) {
         game->onQuit = [&quit] { quit = true; };
         send("pause");
         game->tick();
-        EXPECT_EQ(game->running, row.menuWhole && row.configWhole) << row.what;
-        EXPECT_EQ(quit, !(row.menuWhole && row.configWhole)) << row.what;
-        EXPECT_EQ(game->stateCount(), 1u) << row.what;
-        EXPECT_EQ(game->thisTick.notice.empty(), row.menuWhole && row.configWhole) << row.what;
+        EXPECT_EQ(game->running, menuWhole && row.configWhole) << row.what;
+        EXPECT_EQ(quit, !(menuWhole && row.configWhole)) << row.what;
+        EXPECT_EQ(game->stateCount(), row.menu == Menu::tooLarge ? 0u : 1u) << row.what;
+        EXPECT_EQ(game->thisTick.notice.empty(), menuWhole && row.configWhole) << row.what;
         if (!row.configWhole) EXPECT_EQ(game->thisTick.notice.rfind(LevelFiles::config, 0), 0u) << row.what;
         game->popState();
         world().unloadLevel(LevelFiles::config);
