@@ -75,6 +75,7 @@ void Game::resetWorld() {
 void Game::pushState(std::shared_ptr<SystemState> state) {
     if (!state || refusesLevel(*state)) return;
     refusal.clear();
+    if (state->levelFile == bottomRefused) bottomRefusal.clear();
     if (!stateStack.empty()) stateStack.back()->covered();
     state->system = system.get();
     SystemState* pushed = state.get();
@@ -133,11 +134,16 @@ bool Game::refusesLevel(const SystemState& state) {
     refusal = state.filePath() + ": " + std::to_string(*count) + " entities, more than the " +
               std::to_string(SystemManager::maxLevelEntities) + " a level may have; it is not opened";
     std::cerr << refusal << std::endl;
+    if (stateStack.empty()) {
+        bottomRefusal = refusal;
+        bottomRefused = state.levelFile;
+    }
     return true;
 }
 
 std::string Game::notice() const {
     if (!refusal.empty()) return refusal;
+    if (stateStack.empty()) return bottomRefusal;
     const SystemState* shown = thisTick.topStateKind == StateKind::edit ? currentLevel() : topState();
     if (shown != nullptr && !shown->loadProblem.empty()) return shown->loadProblem;
     return configProblem;

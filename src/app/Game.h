@@ -50,7 +50,8 @@ public:
     // The playable level on the stack (the one edited while the editor is on top), or null.
     SystemState* currentLevel() const;
     // What the screen says over itself (TickData::notice), published at every tick: a refused level
-    // until the stack next changes; else the load problem of the top state's file (of the edited level
+    // until the stack next changes (while no screen is left, the refusal of the screen that was to be
+    // the bottom); else the load problem of the top state's file (of the edited level
     // while the editor is on top); else that of the configuration.
     std::string notice() const;
     // The load problem of the configuration file read at start-up; empty when it read whole.
@@ -198,5 +199,10 @@ private:
     std::string savedLevel;
     std::string savedPath;
     std::string refusal;
+    // The refusal of a screen that was to be the bottom of the stack (the main menu at start-up): it
+    // shows whenever no screen is left, for the screens pushed over it clear refusal, until that file
+    // opens after all.
+    std::string bottomRefusal;
+    std::string bottomRefused;
     std::vector<std::shared_ptr<SystemState>> stateStack;
 };

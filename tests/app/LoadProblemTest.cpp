@@ -114,6 +114,10 @@ TEST_F(TestGame, EscapeOnAMainMenuThatMayHaveLostItsButtonsEndsTheGame) {
         world().loadLevel(LevelFiles::config);
         game->configProblem = world().loadProblem();
         game->pushState(std::make_unique<MenuState>(LevelFiles::mainMenu));
+        // As at start-up, a splash comes over the menu and goes.
+        writeLevel("splash.lvl", {"logo"});
+        game->pushState(std::make_unique<MenuState>("splash.lvl"));
+        game->popState();
         testing::internal::GetCapturedStderr();
         game->running = true;
         bool quit = false;
@@ -125,6 +129,8 @@ TEST_F(TestGame, EscapeOnAMainMenuThatMayHaveLostItsButtonsEndsTheGame) {
         EXPECT_EQ(game->stateCount(), row.menu == Menu::tooLarge ? 0u : 1u) << row.what;
         EXPECT_EQ(game->thisTick.notice.empty(), menuWhole && row.configWhole) << row.what;
         if (!row.configWhole) EXPECT_EQ(game->thisTick.notice.rfind(LevelFiles::config, 0), 0u) << row.what;
+        if (row.menu == Menu::tooLarge)
+            EXPECT_EQ(game->thisTick.notice.rfind(LevelFiles::mainMenu + ": "s, 0), 0u) << game->thisTick.notice;
         game->popState();
         world().unloadLevel(LevelFiles::config);
     }
