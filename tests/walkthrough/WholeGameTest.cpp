@@ -106,9 +106,14 @@ TEST_F(WholeGame, EveryLevelFromNewGameToTheEndingAndItsRecordingReplaysToTheSam
     Playthrough::SetUp();
     InputReplayer replayer(*read);
     game->replayer = &replayer;
+    std::vector<std::string> told; // what the game tells of the levels it replays
+    game->onReplayLevel = [&](const std::string& level, std::size_t) {
+        if (!level.empty()) told.push_back(level);
+    };
     while (replayer.played() < replayer.length())
         frames(1);
     EXPECT_EQ(seen, recordedWay) << "the replay went another way";
+    EXPECT_EQ(told, recordedWay) << "the replay told of other levels than it played";
     EXPECT_TRUE(snapshot() == end) << "the replay did not end in the world the play ended in";
     game->replayer = nullptr;
 }
