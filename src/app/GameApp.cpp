@@ -19,7 +19,6 @@
 #include "app/GamepadInput.h"
 #include "app/InputRecord.h"
 #include "app/StartUp.h"
-#include "states/SystemState.h"
 #include "app/TickLoop.h"
 #include "app/UserSettings.h"
 #include "audio/SoundManager.h"
@@ -29,6 +28,7 @@
 #include "input/InputManager.h"
 #include "levels/LevelChain.h"
 #include "physics/PhysicsManager.h"
+#include "states/SystemState.h"
 
 class GameApp : public wxApp {
 public:
@@ -124,7 +124,8 @@ bool GameApp::OnInit() {
     if (replayer) {
         replayer->startsNow();
         game->onReplayLevel = [](const std::string& levelFile, std::size_t ticks) {
-            if (!levelFile.empty()) std::fprintf(stderr, "ombrisle: replay at tick %zu: %s\n", ticks, levelFile.c_str());
+            if (!levelFile.empty())
+                std::fprintf(stderr, "ombrisle: replay at tick %zu: %s\n", ticks, levelFile.c_str());
         };
         game->onReplayEnd = [this] {
             const SystemState* top = game->topState();

@@ -22,14 +22,14 @@ using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
 
 namespace {
-constexpr double promptSeconds = 1.0;  // a prompt shows within a frame of the player's arrival
-constexpr double takeSeconds = 1.0;    // a pick-up or an unlock is seen within a few frames
-constexpr double shyKeySeconds = 4.0;  // the garden's view takes about a second to rise; a player looks longer
+constexpr double promptSeconds = 1.0; // a prompt shows within a frame of the player's arrival
+constexpr double takeSeconds = 1.0;   // a pick-up or an unlock is seen within a few frames
+constexpr double shyKeySeconds = 4.0; // the garden's view takes about a second to rise; a player looks longer
 constexpr float hiddenAimingRoom = 2.0f; // how far east of a hidden item the player stands to aim down at it
 constexpr float ghostWallApproach = 1.5f, ghostWallBeyond = 1.0f; // the hall: before and after the wall
-constexpr float gateApproach = 1.5f;     // the hall: either side of the gate of light
-constexpr float clockInRoom = 1.0f;      // the office: east of the time clock, with the clock in the view
-constexpr int panelClicks = 4;           // a panel or a cartridge goes round in fewer clicks
+constexpr float gateApproach = 1.5f; // the hall: either side of the gate of light
+constexpr float clockInRoom = 1.0f;  // the office: east of the time clock, with the clock in the view
+constexpr int panelClicks = 4;       // a panel or a cartridge goes round in fewer clicks
 const char* const coffeeWords[] = {"coffeeWord0", "coffeeWord1", "coffeeWord2", "coffeeWord3"};
 } // namespace
 
@@ -107,7 +107,8 @@ AssertionResult Playthrough::leaveBy(const ChainLink& link) {
                                   << shownTexture(WellKnown::prompt);
     press(Keys::interact);
     return within([&] { return topLevelFile() == link.next; }, doorSeconds,
-                  std::string("the exit did not lead to ") + link.next + "; the top state is " + topLevelFile());
+                  std::string("the exit did not lead to ") + link.next + "; the top state is " +
+                      topLevelFile());
 }
 
 AssertionResult Playthrough::clickUntilShown(const std::string& name, const std::string& texture) {
@@ -346,9 +347,8 @@ AssertionResult Playthrough::solveSortingHall() {
     const float high = heightOf(WellKnown::key);
     if (auto set = setBeltPanel("belt1", "blue-panel-b"); !set) return set;
     if (auto set = setBeltPanel("belt2", "blue-panel-c"); !set) return set;
-    if (auto dropped =
-            within([&] { return beltRunning("belt3") && heightOf(WellKnown::key) < high - 1.4f; },
-                   doorSeconds, "the raised belt did not drop the key");
+    if (auto dropped = within([&] { return beltRunning("belt3") && heightOf(WellKnown::key) < high - 1.4f; },
+                              doorSeconds, "the raised belt did not drop the key");
         !dropped)
         return dropped;
     if (auto taken = take(WellKnown::key); !taken) return taken;

@@ -92,17 +92,17 @@ protected:
     bool exitLocked(const std::string& door);
 
     // The places the steps use, world units.
-    static constexpr float roomsApart = 15.0f;             // house, clock rooms: x beyond which is room B
-    static constexpr float liftBottomFrom = 15.0f;         // pit: the top below, the bottom up to floor 1
-    static constexpr float liftFloorOneFrom = 45.0f;       // pit: floor 1 up to floor 2
-    static constexpr float liftFloorTwoFrom = 75.0f;       // pit: floor 2 beyond
-    static constexpr float backOfTheHall = -0.45f;         // sorting hall z, along the belts
-    static constexpr float frontOfTheHall = 0.6f;          // hall of lanterns, sorting hall z
-    static constexpr float sortingBayFrom = 15.0f;         // sorting hall: x beyond the inner door
-    static constexpr double doorSeconds = 3.0;             // an opening, the pass and the arrival
-    static constexpr double rideSeconds = 14.0;            // the lift's doors, its ride and the arrival
-    static constexpr double stepSeconds = 1.0;             // a step seen within a frame or two
-    static constexpr float lookingDistance = 1.5f;         // intro: before the door's frame, to look for it
+    static constexpr float roomsApart = 15.0f;       // house, clock rooms: x beyond which is room B
+    static constexpr float liftBottomFrom = 15.0f;   // pit: the top below, the bottom up to floor 1
+    static constexpr float liftFloorOneFrom = 45.0f; // pit: floor 1 up to floor 2
+    static constexpr float liftFloorTwoFrom = 75.0f; // pit: floor 2 beyond
+    static constexpr float backOfTheHall = -0.45f;   // sorting hall z, along the belts
+    static constexpr float frontOfTheHall = 0.6f;    // hall of lanterns, sorting hall z
+    static constexpr float sortingBayFrom = 15.0f;   // sorting hall: x beyond the inner door
+    static constexpr double doorSeconds = 3.0;       // an opening, the pass and the arrival
+    static constexpr double rideSeconds = 14.0;      // the lift's doors, its ride and the arrival
+    static constexpr double stepSeconds = 1.0;       // a step seen within a frame or two
+    static constexpr float lookingDistance = 1.5f;   // intro: before the door's frame, to look for it
 
 private:
     ::testing::AssertionResult solveIntro();

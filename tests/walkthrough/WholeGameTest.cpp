@@ -66,7 +66,8 @@ TEST_F(WholeGame, EveryLevelFromNewGameToTheEndingAndItsRecordingReplaysToTheSam
     const std::vector<std::string> way = theGamesWay();
     ASSERT_EQ(way.back(), LevelFiles::mainMenu) << "the game's levels do not lead back to the main menu";
     for (const ChainLink& link : Chain::links())
-        EXPECT_NE(std::find(way.begin(), way.end(), link.file), way.end()) << link.file << " is never reached";
+        EXPECT_NE(std::find(way.begin(), way.end(), link.file), way.end())
+            << link.file << " is never reached";
 
     InputRecorder recorder;
     game->recorder = &recorder;
