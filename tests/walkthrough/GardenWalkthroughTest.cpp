@@ -27,9 +27,6 @@ protected:
         return key() ? key()->getComponent<SpriteC>(ComponentTypes::sprite)->opacity : -1.0f;
     }
     bool keySolid() { return key() && key()->getComponent<PhysicsC>(ComponentTypes::physics)->collidable; }
-    bool tryToTake(double seconds, float pointerX, float pointerY) {
-        return pressUntilTaken(seconds, pointerX, pointerY);
-    }
 };
 } // namespace
 
@@ -51,7 +48,7 @@ TEST_F(GardenWalkthrough, AimedAtTheGroundTheTelescopeLetsTheShyKeyBeTaken) {
 TEST_F(GardenWalkthrough, TheKeyCannotBeTakenWithoutLookingAway) {
     const float keyX = centreOf(WellKnown::key).x;
     ASSERT_TRUE(walkTo(keyX));
-    EXPECT_FALSE(tryToTake(2.0, 640.0f, 400.0f)) << "taken standing at it";
+    EXPECT_FALSE(pressUntilTaken(2.0, 640.0f, 400.0f)) << "taken standing at it";
 
     for (float x : {keyX + 2.5f, keyX - 0.8f, keyX + 2.5f}) {
         const float from = playerPosition().x;
@@ -75,6 +72,6 @@ TEST_F(GardenWalkthrough, TheKeyCannotBeTakenWithoutLookingAway) {
         float x, y;
     };
     for (Aim aim : {Aim{0.0f, 480.0f}, Aim{1279.0f, 480.0f}, Aim{640.0f, 2.0f}})
-        ASSERT_FALSE(tryToTake(aimSeconds, aim.x, aim.y))
+        ASSERT_FALSE(pressUntilTaken(aimSeconds, aim.x, aim.y))
             << "taken aiming at pixel " << aim.x << ", " << aim.y;
 }
