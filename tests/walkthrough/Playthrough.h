@@ -19,8 +19,8 @@ protected:
     // The whole solution of the level file on top, which must be the one named; a failure for a level
     // the game has no way on from.
     ::testing::AssertionResult solve(const std::string& levelFile);
-    // Where a solved level leads: the chain's next level, the attic from the credits, the main menu from
-    // the ending; "" for any other file.
+    // Where a solved level leads: the intro from the main menu (New game), the chain's next level, the
+    // attic from the credits, the main menu from the ending; "" for any other file.
     static std::string leadsTo(const std::string& levelFile);
 
     // The condition within the time, or a failure saying what did not happen.

@@ -3,12 +3,14 @@
 // them (the story's chain, the credits, the attic, the office), the ending, and its Main menu back to the
 // main menu. Where a level does not lead on the test stops, naming it. The session is recorded as it is
 // played, written to a file and read back, and the file played in a fresh game passes through the same
-// levels to the same world, byte for byte.
+// levels to the same world, byte for byte. With OMBRISLE_KEEP_RECORDING set, the file is kept there, and
+// the levels it passes through beside it in "<file>.levels".
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -95,8 +97,13 @@ TEST_F(WholeGame, EveryLevelFromNewGameToTheEndingAndItsRecordingReplaysToTheSam
                                        ("ombrisle-whole-game-" + std::to_string(::getpid()) + ".input");
     std::string problem;
     ASSERT_TRUE(InputRecords::write(file, recorder.recording, problem)) << problem;
-    if (const char* keep = std::getenv("OMBRISLE_KEEP_RECORDING"))
+    // Kept on request with the levels it passed through, one a line, for a replay in the game's window.
+    if (const char* keep = std::getenv("OMBRISLE_KEEP_RECORDING")) {
         std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+        std::ofstream levels(std::string(keep) + ".levels");
+        for (const std::string& level : recordedWay)
+            levels << level << '\n';
+    }
     const std::optional<InputRecording> read = InputRecords::read(file, problem);
     std::filesystem::remove(file);
     ASSERT_TRUE(read) << problem;
