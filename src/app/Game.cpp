@@ -354,9 +354,16 @@ void Game::tick(double frameSeconds, bool drawn) {
 void Game::runTick(std::optional<double> fixedSeconds, bool drawn) {
     // A recording in play gives this tick's input and time as they were.
     if (replayer != nullptr && replayer->playing()) {
+        const std::string top = topState() != nullptr ? topState()->levelFile : std::string();
+        if (top != replayedLevel) {
+            replayedLevel = top;
+            if (onReplayLevel) onReplayLevel(top, replayer->played());
+        }
         if (std::optional<RecordedTick> played = replayer->nextTick(*this)) {
             fixedSeconds = played->step;
             drawn = played->drawn;
+        } else if (onReplayEnd) {
+            onReplayEnd();
         }
     } else if (recorder != nullptr) {
         recorder->tickBegins(PerformanceCounter::count(), fixedSeconds, drawn);

@@ -140,6 +140,11 @@ public:
     InputRecorder* recorder = nullptr;
     // While set and playing, the recording's input and time stand in for the devices' (--replay).
     InputReplayer* replayer = nullptr;
+    // Called once, in the tick after the recording's last, when the devices take over again.
+    std::function<void()> onReplayEnd;
+    // Called while a recording plays, before each tick whose top state shows another level file than
+    // the tick before ("" for a state without one), with the number of ticks played so far.
+    std::function<void(const std::string& levelFile, std::size_t ticksPlayed)> onReplayLevel;
     // Steps 4 and 5 of the tick: triggered keys and one-tick mouse flags go back to false.
     void clearTickInput() { thisTick.clearTickInput(); }
 
@@ -205,4 +210,5 @@ private:
     std::string bottomRefusal;
     std::string bottomRefused;
     std::vector<std::shared_ptr<SystemState>> stateStack;
+    std::optional<std::string> replayedLevel; // the top level file last told to onReplayLevel
 };

@@ -28,6 +28,7 @@
 #include "input/InputManager.h"
 #include "levels/LevelChain.h"
 #include "physics/PhysicsManager.h"
+#include "states/SystemState.h"
 
 class GameApp : public wxApp {
 public:
@@ -118,6 +119,20 @@ bool GameApp::OnInit() {
     systems.sound = sound.get();
     systems.physics = physics.get();
     startUp(*game, systems);
+    // A session's time is counted from here, where the start-up's timers begin.
+    if (recorder) recorder->startsNow();
+    if (replayer) {
+        replayer->startsNow();
+        game->onReplayLevel = [](const std::string& levelFile, std::size_t ticks) {
+            if (!levelFile.empty())
+                std::fprintf(stderr, "ombrisle: replay at tick %zu: %s\n", ticks, levelFile.c_str());
+        };
+        game->onReplayEnd = [this] {
+            const SystemState* top = game->topState();
+            std::fprintf(stderr, "ombrisle: the replay ended after %zu ticks on %s\n", replayer->played(),
+                         top != nullptr && !top->levelFile.empty() ? top->levelFile.c_str() : "no level");
+        };
+    }
 
     game->onQuit = [this] {
         if (frame != nullptr) frame->Close(true);

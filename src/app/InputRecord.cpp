@@ -192,7 +192,7 @@ void InputRecorder::tickBegins(std::int64_t counter, std::optional<double> step,
         recording.viewWidth = globals().viewWidth;
         recording.viewHeight = globals().viewHeight;
     }
-    recording.ticks.push_back({counter, step, drawn, std::move(pending)});
+    recording.ticks.push_back({counter - origin, step, drawn, std::move(pending)});
     pending.clear();
 }
 
@@ -204,7 +204,7 @@ std::optional<RecordedTick> InputReplayer::nextTick(Game& game) {
         return std::nullopt;
     }
     const RecordedTick& tick = recording.ticks[next++];
-    PerformanceCounter::drive(tick.counter);
+    PerformanceCounter::drive(origin + tick.counter);
     for (const DeviceInput& event : tick.events)
         game.applyInput(event);
     return tick;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PerformanceCounter.h"
+
 class Game;
 
 // One input the game took from the devices, as the view reported it (Game's on... calls).
@@ -29,8 +31,9 @@ struct DeviceInput {
     bool operator==(const DeviceInput&) const = default;
 };
 
-// One tick: the input taken since the tick before, the performance counter when it began, and the fixed
-// step it stood for (none: the measured frame time) and whether its frame was drawn.
+// One tick: the input taken since the tick before, the performance counter when it began (counted from
+// the session's start, see InputRecorder), and the fixed step it stood for (none: the measured frame
+// time) and whether its frame was drawn.
 struct RecordedTick {
     std::int64_t counter = 0;
     std::optional<double> step;
@@ -61,23 +64,29 @@ std::optional<InputRecording> read(const std::filesystem::path& file, std::strin
 } // namespace InputRecords
 
 // Takes down what the game is given while it plays: attach it to the game (Game::recorder); every input
-// goes into the tick that follows it.
+// goes into the tick that follows it. The counter is kept as counts since the session's start: the
+// recorder's making, or startsNow (the game calls it once it has started up, before its first tick), so
+// that the timers the start-up sets going see the same times when the file is played in another run.
 class InputRecorder {
 public:
     void event(const DeviceInput& event) { pending.push_back(event); }
     void tickBegins(std::int64_t counter, std::optional<double> step, bool drawn);
+    void startsNow() { origin = PerformanceCounter::count(); }
     InputRecording recording;
 
 private:
     std::vector<DeviceInput> pending;
+    std::int64_t origin = PerformanceCounter::count();
 };
 
 // Plays a recording into the game in place of the devices (Game::replayer): before each tick the
-// performance counter is set as it was and the tick's input is given; the tick stands for the recorded
-// step. The tick after the last one hands the game back to the devices and to the real counter.
+// performance counter is set as it was, counted from this session's start (the replayer's making, or
+// startsNow), and the tick's input is given; the tick stands for the recorded step. The tick after the
+// last one hands the game back to the devices and to the real counter.
 class InputReplayer {
 public:
     explicit InputReplayer(InputRecording recording) : recording(std::move(recording)) {}
+    void startsNow() { origin = PerformanceCounter::count(); }
     // The tick about to run: its input given to game; the step it stands for. Nothing once every tick is
     // played (the first such call hands back).
     std::optional<RecordedTick> nextTick(Game& game);
@@ -90,4 +99,5 @@ private:
     InputRecording recording;
     std::size_t next = 0;
     bool handedBack = false;
+    std::int64_t origin = PerformanceCounter::count();
 };

@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/TestGame.h"
+
 #include "app/InputRecord.h"
+#include "core/PerformanceCounter.h"
 
 namespace fs = std::filesystem;
 
@@ -96,6 +100,58 @@ TEST_F(InputRecordFile, WhatIsNotAWholeRecordingIsRefusedWithTheReason) {
     std::string problem;
     EXPECT_FALSE(InputRecords::read(file.string() + "-missing", problem));
     EXPECT_NE(problem.find("cannot read"), std::string::npos) << problem;
+}
+
+} // namespace
+
+namespace {
+
+class RecordedSession : public TestGame {
+protected:
+    static std::int64_t counts(double seconds) {
+        return static_cast<std::int64_t>(seconds * static_cast<double>(PerformanceCounter::frequency()));
+    }
+};
+
+// A session recorded in a run whose counter stood at 40 s when it began, played in a later run whose
+// counter stands at 900 s: the file counts from the session's start, and the replay gives the same
+// input and the same frame times from its own start; the game is told once that the replay has ended.
+TEST_F(RecordedSession, CountsAreKeptFromTheSessionsStartAndTheEndOfAReplayIsToldOnce) {
+    PerformanceCounter::drive(counts(40.0));
+    InputRecorder recorder;
+    game->recorder = &recorder;
+    PerformanceCounter::advance(0.25);
+    game->onKeyDown(65);
+    game->tick();
+    PerformanceCounter::advance(0.5);
+    game->tick();
+    game->recorder = nullptr;
+    ASSERT_EQ(recorder.recording.ticks.size(), 2u);
+    EXPECT_EQ(recorder.recording.ticks[0].counter, counts(0.25));
+    EXPECT_EQ(recorder.recording.ticks[1].counter, counts(0.75));
+
+    PerformanceCounter::drive(counts(900.0));
+    InputReplayer replayer(recorder.recording);
+    int ended = 0;
+    game->onReplayEnd = [&] { ++ended; };
+    game->replayer = &replayer;
+    game->thisTick.keysDown[65] = false;
+    std::vector<std::int64_t> counters;
+    std::vector<double> frameTimes;
+    for (int tick = 0; tick < 2; ++tick) {
+        game->tick();
+        counters.push_back(PerformanceCounter::count());
+        frameTimes.push_back(game->thisTick.frameSeconds);
+    }
+    EXPECT_TRUE(game->thisTick.keysDown[65]) << "the recorded key was not given";
+    EXPECT_EQ(counters, (std::vector<std::int64_t>{counts(900.25), counts(900.75)}));
+    EXPECT_DOUBLE_EQ(frameTimes[1], 0.5);
+    EXPECT_EQ(ended, 0) << "told before the last tick was played";
+    game->tick();
+    game->tick();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(replayer.playing());
+    game->replayer = nullptr;
 }
 
 } // namespace

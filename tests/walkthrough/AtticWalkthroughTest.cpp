@@ -4,7 +4,7 @@
 // the place where the key lies hidden.
 #include <gtest/gtest.h>
 
-#include "LevelPlay.h"
+#include "Playthrough.h"
 
 #include "components/DoorBase.h"
 #include "components/PickUp.h"
@@ -18,13 +18,11 @@
 namespace {
 constexpr const char* atticKey = "atticKey";
 constexpr const char* exitDoor = Chain::attic.exitDoor;
-constexpr double doorSeconds = 3.0; // the opening animation and the level's look at the door
-constexpr float aimingRoom = 2.0f;  // how far east of the key the player stands to aim down at it
 
-class AtticWalkthrough : public LevelPlay {
+class AtticWalkthrough : public Playthrough {
 protected:
     void SetUp() override {
-        LevelPlay::SetUp();
+        Playthrough::SetUp();
         playLevel(Chain::attic.file);
     }
     std::shared_ptr<SwingingDoorLogicC> exitLogic() {
@@ -43,25 +41,14 @@ TEST_F(AtticWalkthrough, TheTelescopeFindsTheKeyInTheDustAndTheExitOpensOntoTheO
     ASSERT_NO_FATAL_FAILURE(pressAtExit());
     EXPECT_TRUE(hears(DoorSounds::locked));
 
-    ASSERT_TRUE(walkTo(centreOf(atticKey).x + aimingRoom));
-    EXPECT_EQ(shownTexture(atticKey), PickUp::hiddenTexture);
-    ASSERT_TRUE(raiseTelescope());
-    ASSERT_TRUE(aimAt(atticKey));
-    clickThroughTelescope();
-    ASSERT_TRUE(lowerTelescope());
-    ASSERT_EQ(shownTexture(atticKey), "key") << "the click through the telescope did not find the key";
-
-    ASSERT_TRUE(walkTo(centreOf(atticKey).x));
-    EXPECT_TRUE(until([this] { return shownTexture(WellKnown::prompt) == PromptTextures::pickUp; }, 1.0));
-    press(Keys::interact);
-    ASSERT_TRUE(until([this] { return keysCarried() == 1; }, 1.0)) << "the key was not taken";
+    ASSERT_TRUE(findHidden(atticKey));
+    ASSERT_TRUE(take(atticKey));
+    EXPECT_EQ(keysCarried(), 1);
 
     ASSERT_NO_FATAL_FAILURE(pressAtExit());
     ASSERT_TRUE(until([this] { return keysCarried() == 0; }, 1.0)) << "the exit took no key";
     EXPECT_TRUE(hears(DoorSounds::unlock));
-    press(Keys::interact);
-    EXPECT_TRUE(until([this] { return topLevelFile() == Chain::attic.next; }, doorSeconds))
-        << "the top state is " << topLevelFile();
+    ASSERT_TRUE(leaveBy(Chain::attic));
 }
 
 TEST_F(AtticWalkthrough, WithoutTheKeyTheExitStaysShut) {

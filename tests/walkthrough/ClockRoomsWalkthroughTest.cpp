@@ -4,7 +4,7 @@
 // which shows and opens close by. While time runs the ghost wall is solid before it can be touched.
 #include <gtest/gtest.h>
 
-#include "LevelPlay.h"
+#include "Playthrough.h"
 
 #include "components/ClockC.h"
 #include "components/FaderC.h"
@@ -20,14 +20,11 @@ namespace {
 constexpr const char* firstClock = "clockA";
 constexpr const char* secondClock = "clockB";
 constexpr const char* ward = "timeWard";
-constexpr const char* doorA = "doorA";
-constexpr float roomsApart = 15.0f; // x beyond which the player is in room B
-constexpr double doorSeconds = 3.0;
 
-class ClockRoomsWalkthrough : public LevelPlay {
+class ClockRoomsWalkthrough : public Playthrough {
 protected:
     void SetUp() override {
-        LevelPlay::SetUp();
+        Playthrough::SetUp();
         playLevel(Chain::clockOtherRoom.file);
     }
     std::shared_ptr<ClockC> clock(const std::string& name) {
@@ -35,18 +32,6 @@ protected:
     }
     bool frozen(const std::string& name) {
         return entity(name)->getComponent<FaderC>(ComponentTypes::fader)->isSleeping();
-    }
-    void clickClock(const std::string& name) {
-        ASSERT_TRUE(raiseTelescope());
-        ASSERT_TRUE(aimAt(name));
-        clickThroughTelescope();
-        frames(2);
-        ASSERT_TRUE(lowerTelescope());
-    }
-    void intoRoomB() {
-        ASSERT_TRUE(walkTo(centreOf(doorA).x));
-        press(Keys::interact);
-        ASSERT_TRUE(until([this] { return playerPosition().x > roomsApart; }, doorSeconds));
     }
 };
 } // namespace
@@ -56,28 +41,25 @@ TEST_F(ClockRoomsWalkthrough, BreakingTimeFarFromTheWardLetsThePlayerThroughAndM
     EXPECT_GE(clock(firstClock)->seconds, 2);
     EXPECT_TRUE(hears(ClockNames::tickSound));
 
-    ASSERT_NO_FATAL_FAILURE(clickClock(firstClock));
+    ASSERT_TRUE(clickClock(firstClock));
     EXPECT_EQ(shownTexture(firstClock), ClockNames::brokenFace);
     EXPECT_EQ(shownTexture(secondClock), ClockNames::brokenFace) << "the other clock runs on";
     EXPECT_TRUE(frozen(ward));
     const int stoppedAt = clock(secondClock)->seconds;
 
-    ASSERT_NO_FATAL_FAILURE(intoRoomB());
+    ASSERT_TRUE(intoRoomB());
     ASSERT_TRUE(walkTo(centreOf(secondClock).x)) << "the frozen ward still bars the way";
     EXPECT_EQ(clock(secondClock)->seconds, stoppedAt);
 
-    ASSERT_NO_FATAL_FAILURE(clickClock(secondClock));
+    ASSERT_TRUE(clickClock(secondClock));
     EXPECT_EQ(shownTexture(firstClock), ClockNames::face);
     EXPECT_FALSE(frozen(ward));
-    ASSERT_TRUE(walkTo(centreOf(Chain::clockOtherRoom.exitDoor).x));
-    EXPECT_TRUE(until([this] { return shownTexture(WellKnown::prompt) == PromptTextures::open; }, 1.0));
-    press(Keys::interact);
-    EXPECT_TRUE(until([this] { return topLevelFile() == LevelFiles::credits; }, doorSeconds))
-        << "the top state is " << topLevelFile();
+    ASSERT_TRUE(leaveBy(Chain::clockOtherRoom));
+    EXPECT_EQ(topLevelFile(), LevelFiles::credits);
 }
 
 TEST_F(ClockRoomsWalkthrough, WhileTimeRunsTheWardStopsThePlayer) {
-    ASSERT_NO_FATAL_FAILURE(intoRoomB());
+    ASSERT_TRUE(intoRoomB());
     const float wardX = centreOf(ward).x;
     EXPECT_FALSE(walkTo(wardX + 1.0f));
     EXPECT_LT(playerPosition().x, wardX - 0.5f);
@@ -87,13 +69,13 @@ TEST_F(ClockRoomsWalkthrough, WhileTimeRunsTheWardStopsThePlayer) {
 // Broken while the player stands before the ward, close enough that it is solid, time keeps it solid;
 // mended, the clocks run again. (Time must be stopped from the other room, far from the ward.)
 TEST_F(ClockRoomsWalkthrough, TimeStoppedNearTheWardKeepsItSolid) {
-    ASSERT_NO_FATAL_FAILURE(intoRoomB());
+    ASSERT_TRUE(intoRoomB());
     const float wardX = centreOf(ward).x;
     EXPECT_FALSE(walkTo(wardX));
-    ASSERT_NO_FATAL_FAILURE(clickClock(secondClock));
+    ASSERT_TRUE(clickClock(secondClock));
     ASSERT_TRUE(frozen(ward));
     EXPECT_FALSE(walkTo(wardX + 1.0f));
-    ASSERT_NO_FATAL_FAILURE(clickClock(secondClock));
+    ASSERT_TRUE(clickClock(secondClock));
     EXPECT_FALSE(frozen(ward));
     EXPECT_EQ(shownTexture(secondClock), ClockNames::face);
 }

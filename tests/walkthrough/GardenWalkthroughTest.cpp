@@ -4,7 +4,7 @@
 // it, and the key opens the exit.
 #include <gtest/gtest.h>
 
-#include "LevelPlay.h"
+#include "Playthrough.h"
 
 #include "core/Entity.h"
 #include "core/Names.h"
@@ -14,13 +14,12 @@
 #include "physics/PhysicsC.h"
 
 namespace {
-constexpr double doorSeconds = 3.0;
 constexpr double aimSeconds = 4.0; // the view takes about a second to rise; a player looks longer
 
-class GardenWalkthrough : public LevelPlay {
+class GardenWalkthrough : public Playthrough {
 protected:
     void SetUp() override {
-        LevelPlay::SetUp();
+        Playthrough::SetUp();
         playLevel(Chain::fadingKey.file);
     }
     std::shared_ptr<Entity> key() { return entity(WellKnown::key); }
@@ -28,19 +27,6 @@ protected:
         return key() ? key()->getComponent<SpriteC>(ComponentTypes::sprite)->opacity : -1.0f;
     }
     bool keySolid() { return key() && key()->getComponent<PhysicsC>(ComponentTypes::physics)->collidable; }
-    // E pressed every tenth of a second for the given time, the pointer held at the pixel meanwhile
-    // (the telescope raised or not); true once the key is taken from its branch. While the telescope is
-    // raised the player has it only once the telescope is lowered.
-    bool tryToTake(double seconds, float pointerX, float pointerY) {
-        return until(
-            [&] {
-                game->onMotion(pointerX, pointerY);
-                press(Keys::interact);
-                frames(5);
-                return !key();
-            },
-            seconds);
-    }
 };
 } // namespace
 
@@ -51,18 +37,10 @@ TEST_F(GardenWalkthrough, AimedAtTheGroundTheTelescopeLetsTheShyKeyBeTaken) {
     EXPECT_LT(keyOpacity(), 0.05f);
     EXPECT_FALSE(keySolid());
 
-    ASSERT_TRUE(raiseTelescope());
-    ASSERT_TRUE(tryToTake(aimSeconds, 640.0f, 798.0f))
-        << "aimed at the ground, the key stays out of reach (" << keyOpacity() << ")";
-    ASSERT_TRUE(lowerTelescope());
-    EXPECT_TRUE(until([this] { return keysCarried() == 1; }, 1.0));
+    ASSERT_TRUE(takeTheShyKey()) << "the key's opacity is " << keyOpacity();
 
-    ASSERT_TRUE(walkTo(centreOf(Chain::fadingKey.exitDoor).x));
-    press(Keys::interact);
-    ASSERT_TRUE(until([this] { return keysCarried() == 0; }, 1.0)) << "the exit took no key";
-    press(Keys::interact);
-    EXPECT_TRUE(until([this] { return topLevelFile() == Chain::fadingKey.next; }, doorSeconds))
-        << "the top state is " << topLevelFile();
+    ASSERT_TRUE(unlockExit(Chain::fadingKey));
+    ASSERT_TRUE(leaveBy(Chain::fadingKey));
 }
 
 // Every other way a player might try: standing at the key, walking past it in both directions with E
@@ -70,7 +48,7 @@ TEST_F(GardenWalkthrough, AimedAtTheGroundTheTelescopeLetsTheShyKeyBeTaken) {
 TEST_F(GardenWalkthrough, TheKeyCannotBeTakenWithoutLookingAway) {
     const float keyX = centreOf(WellKnown::key).x;
     ASSERT_TRUE(walkTo(keyX));
-    EXPECT_FALSE(tryToTake(2.0, 640.0f, 400.0f)) << "taken standing at it";
+    EXPECT_FALSE(pressUntilTaken(2.0, 640.0f, 400.0f)) << "taken standing at it";
 
     for (float x : {keyX + 2.5f, keyX - 0.8f, keyX + 2.5f}) {
         const float from = playerPosition().x;
@@ -94,6 +72,6 @@ TEST_F(GardenWalkthrough, TheKeyCannotBeTakenWithoutLookingAway) {
         float x, y;
     };
     for (Aim aim : {Aim{0.0f, 480.0f}, Aim{1279.0f, 480.0f}, Aim{640.0f, 2.0f}})
-        ASSERT_FALSE(tryToTake(aimSeconds, aim.x, aim.y))
+        ASSERT_FALSE(pressUntilTaken(aimSeconds, aim.x, aim.y))
             << "taken aiming at pixel " << aim.x << ", " << aim.y;
 }

@@ -3,7 +3,7 @@
 // is passed along the front of the hall. Walking straight on ends at the gate.
 #include <gtest/gtest.h>
 
-#include "LevelPlay.h"
+#include "Playthrough.h"
 
 #include "components/PromptC.h"
 #include "core/Entity.h"
@@ -17,13 +17,11 @@ namespace {
 constexpr const char* lantern = "lantern-55Glow"; // the first lantern's light, west of the ghost wall
 constexpr const char* ghostWall = "ghostWall";
 constexpr const char* gate = "lightGate";
-constexpr float frontOfTheHall = 0.6f; // z: in front of the gate's body, on the walk
-constexpr double swingAndStepSeconds = 3.0;
 
-class HallWalkthrough : public LevelPlay {
+class HallWalkthrough : public Playthrough {
 protected:
     void SetUp() override {
-        LevelPlay::SetUp();
+        Playthrough::SetUp();
         playLevel(Chain::fadingIntro.file);
     }
     float opacityOf(const std::string& name) {
@@ -46,20 +44,16 @@ TEST_F(HallWalkthrough, TheLanternsWakeTheGhostWallFadesAndTheGateIsPassedAlongT
     ASSERT_TRUE(walkTo(centreOf(ghostWall).x - 1.5f));
     EXPECT_LT(opacityOf(ghostWall), 1.0f);
     EXPECT_GT(opacityOf(ghostWall), 0.0f);
-    ASSERT_TRUE(walkTo(centreOf(ghostWall).x + 1.0f));
+    ASSERT_TRUE(walkThroughTheGhostWall());
     EXPECT_LT(opacityOf(lantern), 0.3f) << "the lantern stays lit behind the player";
 
     // The gate: solid before the player reaches it; the front of the hall goes past it.
     ASSERT_TRUE(walkTo(centreOf(gate).x - 1.5f));
     EXPECT_TRUE(solid(gate));
     EXPECT_GT(opacityOf(gate), 0.9f);
-    ASSERT_TRUE(walkToZ(frontOfTheHall));
-    ASSERT_TRUE(walkTo(centreOf(gate).x + 1.5f)) << "the front of the hall is barred too";
-    ASSERT_TRUE(walkTo(centreOf(Chain::fadingIntro.exitDoor).x));
-    EXPECT_EQ(shownTexture(WellKnown::prompt), PromptTextures::open);
-    press(Keys::interact);
-    EXPECT_TRUE(until([this] { return topLevelFile() == Chain::fadingIntro.next; }, swingAndStepSeconds))
-        << "the top state is " << topLevelFile();
+    ASSERT_TRUE(passTheGateOfLight()) << "the front of the hall is barred too";
+    EXPECT_GT(playerPosition().x, centreOf(gate).x);
+    ASSERT_TRUE(leaveBy(Chain::fadingIntro));
 }
 
 TEST_F(HallWalkthrough, WalkingStraightOnEndsAtTheGate) {

@@ -3,7 +3,7 @@
 // click the same walk ends at an empty frame.
 #include <gtest/gtest.h>
 
-#include "LevelPlay.h"
+#include "Playthrough.h"
 
 #include "components/DoorBase.h"
 #include "components/PromptC.h"
@@ -16,42 +16,27 @@
 
 namespace {
 constexpr const char* telescope = "telescope"; // the entity lying on the back rock
-// How far before the door's frame the player stops to look for it: the frame is then well inside the
-// view, as a player sees it coming (world units).
-constexpr float lookingDistance = 1.5f;
-constexpr double swingAndStepSeconds = 3.0; // the one-second swing and the level change after it
+constexpr double swingAndStepSeconds = 3.0;    // the one-second swing and the level change after it
 
-class IntroWalkthrough : public LevelPlay {
+class IntroWalkthrough : public Playthrough {
 protected:
     void SetUp() override {
-        LevelPlay::SetUp();
+        Playthrough::SetUp();
         playLevel(LevelFiles::intro);
     }
 
     // West to the telescope, which offers itself, then E.
-    void takeTheTelescope() {
-        ASSERT_FALSE(hasTelescope());
-        ASSERT_TRUE(walkTo(centreOf(telescope).x));
-        EXPECT_EQ(shownTexture(WellKnown::prompt), PromptTextures::pickUp);
-        press(Keys::interact);
-        ASSERT_TRUE(until([this] { return hasTelescope(); }, 1.0)) << "E did not take the telescope";
+    void takeTheTelescopeAndHearIt() {
+        ASSERT_TRUE(takeTheTelescope());
         EXPECT_FALSE(entity(telescope));
         EXPECT_TRUE(hears(TelescopeC::pickUpSound));
-    }
-
-    // East until the empty frame is in view, and the telescope raised on the door.
-    void aimAtTheFrame() {
-        ASSERT_TRUE(walkTo(centreOf(Chain::intro.exitDoor).x - lookingDistance));
-        EXPECT_EQ(shownTexture(Chain::intro.exitDoor), DoorTextures::hidden);
-        ASSERT_TRUE(raiseTelescope());
-        ASSERT_TRUE(aimAt(Chain::intro.exitDoor));
     }
 };
 } // namespace
 
 TEST_F(IntroWalkthrough, TheDoorTheTelescopeFindsLeadsToTheHallOfLanterns) {
-    ASSERT_NO_FATAL_FAILURE(takeTheTelescope());
-    ASSERT_NO_FATAL_FAILURE(aimAtTheFrame());
+    ASSERT_NO_FATAL_FAILURE(takeTheTelescopeAndHearIt());
+    ASSERT_TRUE(aimAtTheIntroDoor());
     clickThroughTelescope();
     EXPECT_EQ(shownTexture(Chain::intro.exitDoor), DoorTextures::defaultType);
     EXPECT_TRUE(hears(SpriteC::telescopeShiftSound));
@@ -59,17 +44,14 @@ TEST_F(IntroWalkthrough, TheDoorTheTelescopeFindsLeadsToTheHallOfLanterns) {
     EXPECT_EQ(shownTexture(Chain::intro.exitDoor), DoorTextures::defaultType)
         << "the door went with the telescope";
 
-    ASSERT_TRUE(walkTo(centreOf(Chain::intro.exitDoor).x));
-    EXPECT_EQ(shownTexture(WellKnown::prompt), PromptTextures::open);
-    press(Keys::interact);
-    EXPECT_TRUE(until([this] { return topLevelFile() == LevelFiles::fadingIntro; }, swingAndStepSeconds))
-        << "the intro's door did not lead on; the top state is " << topLevelFile();
-    EXPECT_TRUE(hears(DoorSounds::open));
+    ASSERT_TRUE(leaveBy(Chain::intro));
+    EXPECT_EQ(topLevelFile(), LevelFiles::fadingIntro);
+    EXPECT_TRUE(played(DoorSounds::open));
 }
 
 TEST_F(IntroWalkthrough, WithoutTheClickTheDoorStaysHiddenAndTheIntroGoesOn) {
-    ASSERT_NO_FATAL_FAILURE(takeTheTelescope());
-    ASSERT_NO_FATAL_FAILURE(aimAtTheFrame());
+    ASSERT_NO_FATAL_FAILURE(takeTheTelescopeAndHearIt());
+    ASSERT_TRUE(aimAtTheIntroDoor());
     ASSERT_TRUE(lowerTelescope());
     EXPECT_EQ(shownTexture(Chain::intro.exitDoor), DoorTextures::hidden);
 

@@ -61,13 +61,13 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 // The start-up sequence without the opening states: the registry, the pointer and prompt of
 // "config.lvl" kept for the whole run, and the game's mailbox.
 void LevelPlay::SetUp() {
-    dataBefore = filesUnder(OMBRISLE_DATA);
-    openWorldIn(OMBRISLE_DATA);
+    const std::filesystem::path data = dataFolder();
+    ASSERT_TRUE(std::filesystem::is_directory(data)) << "no data folder at " << data;
+    dataBefore = filesUnder(data);
+    openWorldIn(data);
     input = std::make_unique<InputManager>();
     game->inputManager = input.get();
-    registerWorld(world(), Systems{&renderer, &sound, &components, input.get(), &physics});
-    ASSERT_TRUE(world().loadLevel(LevelFiles::config));
-    world().registerRoot(GameCommands::mailbox, &game->mailbox);
+    ASSERT_NO_FATAL_FAILURE(startGame());
     ASSERT_FALSE(shippedTextures().empty()) << "no texture of " << AssetList::fileName << " could be read";
     for (const auto& [name, record] : shippedTextures())
         renderer.putTexture(name, std::make_unique<Texture>(record));
@@ -75,7 +75,21 @@ void LevelPlay::SetUp() {
 
 void LevelPlay::TearDown() {
     closeWorld();
-    EXPECT_EQ(filesUnder(OMBRISLE_DATA), dataBefore) << "the play changed the data folder";
+    EXPECT_EQ(filesUnder(dataFolder()), dataBefore) << "the play changed the data folder";
+}
+
+std::filesystem::path LevelPlay::dataFolder() const {
+    return OMBRISLE_DATA;
+}
+
+void LevelPlay::startGame() {
+    registerWorld(world(), systems());
+    ASSERT_TRUE(world().loadLevel(LevelFiles::config));
+    world().registerRoot(GameCommands::mailbox, &game->mailbox);
+}
+
+Systems LevelPlay::systems() {
+    return Systems{&renderer, &sound, &components, input.get(), &physics};
 }
 
 void LevelPlay::playLevel(const std::string& levelFile) {
@@ -89,6 +103,7 @@ void LevelPlay::frames(int count) {
     for (int i = 0; i < count; ++i) {
         PerformanceCounter::advance(frameSeconds);
         game->tick();
+        if (afterTick) afterTick();
     }
 }
 

@@ -5,8 +5,12 @@
 // game's data folder as the working directory, the level opened as the game opens it, and time driven
 // in frames of 1/60 s. The data folder is only read: TearDown checks that no file in it changed.
 //
+// The data folder is the one the generators wrote in the build tree unless a fixture names another
+// (dataFolder); a fixture may also start the game in its own way (startGame), e.g. from its menus.
+//
 // The helpers return an AssertionResult where a player could get stuck, so that a walkthrough reads
 // ASSERT_TRUE(walkTo(...)) and fails where the way is blocked.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +21,8 @@
 #include "support/FramePass.h"
 #include "support/GameFixture.h"
 #include "support/SoundRecorder.h"
+
+#include "app/StartUp.h"
 
 #include "components/PlayerC.h"
 #include "core/ComponentManager.h"
@@ -31,12 +37,19 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The folder the game runs in.
+    virtual std::filesystem::path dataFolder() const;
+    // After the game is made in the data folder with the systems below: the registry filled, "config.lvl"
+    // read and the game's mailbox entered, as start-up does before its opening states.
+    virtual void startGame();
+    Systems systems();
 
     // The level file opened as the game opens a level (game->openLevel), then one frame played.
     void playLevel(const std::string& levelFile);
 
-    // Input and time.
+    // Input and time. afterTick, when set, is called after every tick a frame plays.
     void frames(int count);
+    std::function<void()> afterTick;
     void holdKey(int code, double seconds);
     void press(int code); // down, one frame, up
     // D or A (W or S) held until the player's position passes x (z); a failure once the player has had
@@ -49,6 +62,8 @@ protected:
     // The telescope: a right click, then frames until the player aims (or stands with it put away).
     ::testing::AssertionResult raiseTelescope();
     ::testing::AssertionResult lowerTelescope();
+    // Whether the player stands with the telescope raised.
+    bool aiming();
     // The pointer over the centre of the entity's body as the current camera shows it, moved again every
     // frame while the camera drifts after the aim, until it stays within half a pixel and the pointer's
     // ray touches the body. A failure when the entity has no body or lies outside the window.
@@ -79,7 +94,6 @@ protected:
 
 private:
     ::testing::AssertionResult walk(float target, float Point::*axis, int increasingKey, int decreasingKey);
-    bool aiming();
 
     std::map<std::string, std::string> dataBefore; // every data file's size and write time
 };

@@ -4,7 +4,7 @@
 // Set otherwise, the panels leave the key up on its belt.
 #include <gtest/gtest.h>
 
-#include "LevelPlay.h"
+#include "Playthrough.h"
 
 #include "components/ConveyerC.h"
 #include "core/Entity.h"
@@ -14,69 +14,30 @@
 #include "scene/TransformC.h"
 
 namespace {
-constexpr double doorSeconds = 3.0;
-constexpr float backOfTheHall = -0.45f, frontOfTheHall = 0.6f;
-constexpr float bayFrom = 15.0f;
-
-class SortingWalkthrough : public LevelPlay {
+class SortingWalkthrough : public Playthrough {
 protected:
     void SetUp() override {
-        LevelPlay::SetUp();
+        Playthrough::SetUp();
         playLevel(Chain::twoKeyPuzzle.file);
-    }
-    // From the front of the hall beside the belt's panel, clicks on the belt through the telescope until
-    // its panel shows the picture.
-    void setPanel(const std::string& belt, const std::string& wanted) {
-        ASSERT_TRUE(walkToZ(frontOfTheHall));
-        ASSERT_TRUE(walkTo(centreOf(belt).x + 0.3f));
-        ASSERT_TRUE(raiseTelescope());
-        for (int click = 0; click < 4 && shownTexture(belt) != wanted; ++click) {
-            ASSERT_TRUE(aimAt(belt));
-            clickThroughTelescope();
-            frames(3);
-        }
-        ASSERT_TRUE(lowerTelescope());
-        ASSERT_EQ(shownTexture(belt), wanted);
-    }
-    bool running(const std::string& belt) {
-        return entity(belt)->getComponent<ConveyerC>(ComponentTypes::conveyer)->working;
-    }
-    float keyHeight() {
-        return entity(WellKnown::key)->getComponent<TransformC>(ComponentTypes::transform)->position.y;
     }
 };
 } // namespace
 
 TEST_F(SortingWalkthrough, TheChartsPanelsDropTheKeyAndBothKeysOpenTheWayOut) {
-    // Around the first belt along the front, and back onto it by the key.
-    ASSERT_TRUE(walkToZ(frontOfTheHall));
-    ASSERT_TRUE(walkTo(centreOf("key").x));
-    ASSERT_TRUE(walkToZ(backOfTheHall));
-    press(Keys::interact);
-    ASSERT_TRUE(until([this] { return keysCarried() == 1; }, 1.0)) << "the first key was not taken";
+    ASSERT_TRUE(takeTheKeyOnTheBelt());
 
-    EXPECT_FALSE(running("belt3"));
-    const float high = keyHeight();
-    ASSERT_NO_FATAL_FAILURE(setPanel("belt1", "blue-panel-b"));
-    ASSERT_NO_FATAL_FAILURE(setPanel("belt2", "blue-panel-c"));
-    ASSERT_TRUE(until([this] { return running("belt3"); }, 1.0)) << "the raised belt did not start";
-    ASSERT_TRUE(until([&] { return keyHeight() < high - 1.4f; }, 3.0)) << "the key did not drop";
+    EXPECT_FALSE(beltRunning("belt3"));
+    const float high = heightOf(WellKnown::key);
+    ASSERT_TRUE(setBeltPanel("belt1", "blue-panel-b"));
+    ASSERT_TRUE(setBeltPanel("belt2", "blue-panel-c"));
+    ASSERT_TRUE(until([this] { return beltRunning("belt3"); }, 1.0)) << "the raised belt did not start";
+    ASSERT_TRUE(until([&] { return heightOf(WellKnown::key) < high - 1.4f; }, 3.0)) << "the key did not drop";
 
-    ASSERT_TRUE(walkTo(centreOf(WellKnown::key).x));
-    press(Keys::interact);
-    ASSERT_TRUE(until([this] { return keysCarried() == 2; }, 1.0)) << "the dropped key is out of reach";
-
-    ASSERT_TRUE(walkTo(centreOf("innerDoor").x));
-    press(Keys::interact);
-    ASSERT_TRUE(until([this] { return keysCarried() == 1; }, 1.0));
-    press(Keys::interact);
-    ASSERT_TRUE(until([this] { return playerPosition().x > bayFrom; }, doorSeconds));
-    ASSERT_TRUE(walkTo(centreOf(Chain::twoKeyPuzzle.exitDoor).x));
-    press(Keys::interact);
-    ASSERT_TRUE(until([this] { return keysCarried() == 0; }, 1.0));
-    press(Keys::interact);
-    EXPECT_TRUE(until([this] { return topLevelFile() == Chain::twoKeyPuzzle.next; }, doorSeconds))
-        << "the top state is " << topLevelFile();
+    ASSERT_TRUE(take(WellKnown::key)) << "the dropped key is out of reach";
+    EXPECT_EQ(keysCarried(), 2);
+    ASSERT_TRUE(throughTheInnerDoor());
+    ASSERT_TRUE(unlockExit(Chain::twoKeyPuzzle));
+    ASSERT_TRUE(leaveBy(Chain::twoKeyPuzzle));
 }
 
 TEST_F(SortingWalkthrough, TheBeltPushesBackAndOtherPanelsKeepTheKeyUp) {
@@ -92,10 +53,10 @@ TEST_F(SortingWalkthrough, TheBeltPushesBackAndOtherPanelsKeepTheKeyUp) {
     EXPECT_LT(gained, 2.0f) << "the belt did not push back";
     EXPECT_GT(gained, 0.5f) << "the belt stops a player walking against it";
 
-    const float high = keyHeight();
-    ASSERT_NO_FATAL_FAILURE(setPanel("belt1", "blue-panel-c"));
-    ASSERT_NO_FATAL_FAILURE(setPanel("belt2", "blue-panel-b"));
+    const float high = heightOf(WellKnown::key);
+    ASSERT_TRUE(setBeltPanel("belt1", "blue-panel-c"));
+    ASSERT_TRUE(setBeltPanel("belt2", "blue-panel-b"));
     frames(120);
-    EXPECT_FALSE(running("belt3"));
-    EXPECT_FLOAT_EQ(keyHeight(), high);
+    EXPECT_FALSE(beltRunning("belt3"));
+    EXPECT_FLOAT_EQ(heightOf(WellKnown::key), high);
 }
