@@ -35,6 +35,13 @@ std::optional<FrameSheet> FrameSheet::parse(const std::string& text, std::string
             return std::nullopt;
         }
     }
+    std::string word;
+    if (in >> word && word == "scale") {
+        if (!(in >> sheet.scale) || !(sheet.scale >= smallestScale && sheet.scale <= largestScale)) {
+            error = "the scale must be a number from 1/16 to 16";
+            return std::nullopt;
+        }
+    }
     return sheet;
 }
 

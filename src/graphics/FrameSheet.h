@@ -6,7 +6,8 @@
 
 // The frame layout of one image, read from its description file (the image's path + ".txt"): white
 // space separated rows, columns, loop flag (non-zero loops), frame count, then one duration in seconds
-// per frame. Frames are numbered row by row from the top-left cell.
+// per frame, and optionally the word "scale" and the image's scale. Frames are numbered row by row from
+// the top-left cell.
 struct FrameSheet {
     // Bounds past which a description is taken for a mistake rather than art.
     static constexpr int maxSide = 4096;
@@ -17,9 +18,13 @@ struct FrameSheet {
     bool loops = false;
     int frameCount = 0;
     std::vector<double> frameDurations; // frameCount entries, seconds
+    // Pixels of the image per pixel of the size it is drawn at (256 to a world unit at size 1): below 1
+    // for art stored smaller than it is drawn, which the linear filter then enlarges.
+    double scale = 1.0;
+    static constexpr double smallestScale = 1.0 / 16, largestScale = 16;
 
     // The description, or nothing with a reason in error when a number is missing, negative or absurd,
-    // or when there are more frames than cells.
+    // or when there are more frames than cells. Words after the durations are ignored, but for a scale.
     static std::optional<FrameSheet> parse(const std::string& text, std::string& error);
     static std::optional<FrameSheet> load(const std::string& path, std::string& error);
 

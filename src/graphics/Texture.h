@@ -12,8 +12,9 @@ struct Texture {
     bool loops = false;          // after the last frame the animation starts again at frame 0
     int frameCount = 0;
     std::vector<double> frameDurations; // seconds, frameCount entries
-    float frameWidth = 0.0f;            // pixels: image width / columns (integer division)
-    float imageHeight = 0.0f;           // pixels, the whole image
+    // The drawn size in pixels of 256 to a world unit (the image's own divided by its scale)
+    float frameWidth = 0.0f;  // drawn width / columns (integer division)
+    float imageHeight = 0.0f; // the whole image
     int rows = 0;
     int columns = 0;
     // Per cell, the part that can show anything (all of it for an opaque image); none when unknown.

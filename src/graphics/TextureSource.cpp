@@ -1,5 +1,6 @@
 #include "graphics/TextureSource.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "graphics/AssetList.h"
@@ -18,8 +19,8 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry) {
         return std::nullopt;
     }
     TextureSource source{std::move(*image), std::move(*sheet)};
-    source.width = source.image.width;
-    source.height = source.image.height;
+    source.width = static_cast<int>(std::lround(source.image.width / source.sheet.scale));
+    source.height = static_cast<int>(std::lround(source.image.height / source.sheet.scale));
     source.shrinkUniform();
     return source;
 }

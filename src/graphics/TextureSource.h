@@ -18,7 +18,9 @@ struct Texture;
 struct TextureSource {
     RgbaImage image;
     FrameSheet sheet;
-    int width = 0; // pixels of the image file, which set the size a quad is drawn at
+    // The size a quad is drawn at, in pixels of 256 to a world unit: the image file's pixels divided by
+    // the sheet's scale.
+    int width = 0;
     int height = 0;
 
     // Nothing when the asset is not usable: an image that does not load is left out quietly; a missing,

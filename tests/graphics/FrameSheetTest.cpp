@@ -59,6 +59,27 @@ TEST(FrameSheet, CoordinatesRunRowByRowWithVZeroAtTheTop) {
     EXPECT_EQ(cell2, (std::vector<float>{0.0f, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f}));
 }
 
+// The image's scale follows the durations after the word "scale"; other trailing words leave it at 1.
+TEST(FrameSheet, AScaleAfterTheDurationsIsReadAndChecked) {
+    struct Case {
+        const char* text;
+        bool usable;
+        double scale;
+    };
+    for (const Case c : {Case{"1 2 0 2 .1 .1 scale 0.75", true, 0.75}, Case{"1 2 0 2 .1 .1\nscale 2", true, 2.0},
+                         Case{"1 2 0 2 .1 .1 trailing words", true, 1.0}, Case{"1 2 0 2 .1 .1", true, 1.0},
+                         Case{"1 2 0 2 .1 .1 scale", false, 0}, Case{"1 2 0 2 .1 .1 scale 0", false, 0},
+                         Case{"1 2 0 2 .1 .1 scale -1", false, 0}, Case{"1 2 0 2 .1 .1 scale nan", false, 0},
+                         Case{"1 2 0 2 .1 .1 scale 100", false, 0}}) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto sheet = FrameSheet::parse(c.text, error);
+        ASSERT_EQ(sheet.has_value(), c.usable) << error;
+        if (sheet) EXPECT_EQ(sheet->scale, c.scale);
+        else EXPECT_NE(error.find("scale"), std::string::npos);
+    }
+}
+
 TEST(FrameSheet, CellsMustBeAtLeastOnePixel) {
     std::string error;
     auto sheet = FrameSheet::parse("1 8 0 8 1 1 1 1 1 1 1 1", error);

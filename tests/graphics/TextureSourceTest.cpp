@@ -49,6 +49,26 @@ TEST(TextureSource, TheRecordCarriesTheSheetAndTheFrameSizeWithoutGlNames) {
     EXPECT_EQ(record->texCoordBuffer, 0u);
 }
 
+// Art stored smaller than it is drawn: the image keeps its own pixels, the record the size it is drawn at
+// (the file's pixels over the scale), so a quad shows it as large as the full-size art.
+TEST(TextureSource, AScaledSheetIsDrawnAtItsSizeBeforeTheScale) {
+    struct Case {
+        const char* description;
+        float frameWidth, imageHeight;
+    };
+    for (const Case c : {Case{"1 3 1 3 0.1 0.2 0.3 scale 0.75", 42.0f, 53.0f},
+                         Case{"1 3 1 3 0.1 0.2 0.3 scale 2", 16.0f, 20.0f}}) {
+        SCOPED_TRACE(c.description);
+        const AssetEntry entry = writeAsset("scaled", c.description);
+        auto source = TextureSource::read(entry);
+        removeAsset(entry);
+        ASSERT_TRUE(source);
+        auto record = source->record();
+        EXPECT_EQ(record->frameWidth, c.frameWidth); // 96 / scale = 128 (or 48), in 3 columns
+        EXPECT_EQ(record->imageHeight, c.imageHeight);
+    }
+}
+
 // An image of one colour is stored as one pixel per cell, of that colour; one differing pixel keeps
 // the whole image. The record keeps the file's size either way.
 struct ShrinkCase {

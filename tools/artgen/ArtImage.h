@@ -21,6 +21,9 @@ struct ArtImage {
     int columns = 1;     // frames laid out row-major, frame 0 top left
     int rows = 1;
     bool loops = false;            // the animation starts again at frame 0 after the last frame
+    // Pixels stored per pixel of the size the game draws the picture at (256 to a world unit): below 1
+    // for art stored smaller than it is drawn. Written to the description as "scale S" when not 1.
+    double scale = 1.0;
     std::vector<double> durations; // seconds per frame; its size is the frame count
     FrameDrawer draw;
     // A text file written beside the picture as "<name><companionExtension>" when companion is set (the
