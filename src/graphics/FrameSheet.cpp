@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 std::optional<FrameSheet> FrameSheet::parse(const std::string& text, std::string& error) {
     std::istringstream in(text);
@@ -36,10 +37,17 @@ std::optional<FrameSheet> FrameSheet::parse(const std::string& text, std::string
         }
     }
     std::string word;
-    if (in >> word && word == "scale") {
-        if (!(in >> sheet.scale) || !(sheet.scale >= smallestScale && sheet.scale <= largestScale)) {
-            error = "the scale must be a number from 1/16 to 16";
-            return std::nullopt;
+    while (in >> word) {
+        if (word == "scale") {
+            if (!(in >> sheet.scale) || !(sheet.scale >= smallestScale && sheet.scale <= largestScale)) {
+                error = "the scale must be a number from 1/16 to 16";
+                return std::nullopt;
+            }
+        } else if (word == "mirror") {
+            if (!(in >> sheet.mirrorOf)) {
+                error = "a mirror must name the texture it mirrors";
+                return std::nullopt;
+            }
         }
     }
     return sheet;
@@ -63,11 +71,14 @@ bool FrameSheet::fitsImage(int width, int height, std::string& error) const {
     return false;
 }
 
-std::vector<float> FrameSheet::texCoords() const {
+std::vector<float> FrameSheet::texCoords(bool mirrored) const {
     std::vector<float> coords;
     coords.reserve(static_cast<std::size_t>(rows * columns * 8));
     for (int cell = 0; cell < rows * columns; ++cell) {
-        const std::array<float, 8> corners = cellCoords(cell, rows, columns);
+        std::array<float, 8> corners = cellCoords(cell, rows, columns);
+        if (mirrored) // the left corners take the right ones' u, and the other way round
+            for (int corner = 0; corner < 2; ++corner)
+                std::swap(corners[2 * corner], corners[2 * (3 - corner)]);
         coords.insert(coords.end(), corners.begin(), corners.end());
     }
     return coords;

@@ -545,6 +545,12 @@ std::unique_ptr<Texture> GraphicsManager::uploadTexture(const AssetEntry& entry,
     return TextureLoader::load(entry, source);
 }
 
+std::unique_ptr<Texture> GraphicsManager::mirrorTexture(const Texture& of, const std::string& ofName,
+                                                        const TextureSource& source) {
+    redrawNeeded = true;
+    return TextureLoader::mirror(of, ofName, source);
+}
+
 void GraphicsManager::releaseTexture(Texture& texture) {
     redrawNeeded = true;
     TextureLoader::release(texture);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "graphics/ShownArea.h"
@@ -19,6 +20,9 @@ struct Texture {
     int columns = 0;
     // Per cell, the part that can show anything (all of it for an opaque image); none when unknown.
     std::vector<ShownArea> shownAreas;
+    // The texture whose GL image this one shows, mirrored through its own coordinates; empty when the
+    // record owns its image. A mirror never deletes the image it shares.
+    std::string imageOf;
 
     // The height of one frame in pixels.
     float frameHeight() const { return rows > 0 ? imageHeight / static_cast<float>(rows) : 0.0f; }

@@ -8,10 +8,12 @@
 
 std::optional<TextureSource> TextureSource::read(const AssetEntry& entry) {
     std::string error;
-    auto image = RgbaImage::load(entry.path + ".png", error);
-    if (!image) return std::nullopt;
     const std::string descriptionFile = entry.path + ".txt";
     auto sheet = FrameSheet::load(descriptionFile, error);
+    // A mirror shows another texture's image: its own file is not decoded.
+    if (sheet && !sheet->mirrorOf.empty()) return TextureSource{RgbaImage(), std::move(*sheet)};
+    auto image = RgbaImage::load(entry.path + ".png", error);
+    if (!image) return std::nullopt;
     if (sheet && !sheet->fitsImage(image->width, image->height, error)) sheet.reset();
     if (!sheet) {
         std::cerr << descriptionFile << ": " << error << "; texture \"" << entry.name << "\" is left out"
@@ -40,6 +42,19 @@ bool TextureSource::shrinkUniform() {
         shrunk.pixels[i] = colour[i % 4];
     image = std::move(shrunk);
     return true;
+}
+
+std::unique_ptr<Texture> TextureSource::mirroredRecord(const Texture& of, const std::string& ofName) const {
+    if (of.rows != sheet.rows || of.columns != sheet.columns || of.frameCount < sheet.frameCount) return nullptr;
+    auto texture = record();
+    texture->frameWidth = of.frameWidth;
+    texture->imageHeight = of.imageHeight;
+    texture->opaque = of.opaque;
+    texture->shownAreas.clear();
+    for (const ShownArea& area : of.shownAreas)
+        texture->shownAreas.push_back(ShownArea{1.0f - area.right, area.top, 1.0f - area.left, area.bottom});
+    texture->imageOf = ofName;
+    return texture;
 }
 
 std::unique_ptr<Texture> TextureSource::record() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "graphics/FrameSheet.h"
 #include "graphics/RgbaImage.h"
@@ -24,10 +25,15 @@ struct TextureSource {
     int height = 0;
 
     // Nothing when the asset is not usable: an image that does not load is left out quietly; a missing,
-    // unreadable or inconsistent description is reported on standard error with the file's name.
+    // unreadable or inconsistent description is reported on standard error with the file's name. A
+    // mirror's description alone is read, its image left empty.
     static std::optional<TextureSource> read(const AssetEntry& entry);
     // The texture record of the sheet laid over the image, without GL names (both 0).
     std::unique_ptr<Texture> record() const;
+    // For a mirror (sheet.mirrorOf), the record of the sheet laid over the image of `of`, the texture
+    // named ofName, flipped: its size, and its cells' shown areas mirrored; without GL names. Null when
+    // the sheet's cells are not those of `of`.
+    std::unique_ptr<Texture> mirroredRecord(const Texture& of, const std::string& ofName) const;
     // The image as one pixel per cell when every pixel has the same colour; false, changing nothing,
     // otherwise.
     bool shrinkUniform();

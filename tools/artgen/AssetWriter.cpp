@@ -102,6 +102,7 @@ std::string describe(const ArtImage& image) {
     for (double d : image.durations)
         text += " " + formatSeconds(d);
     if (image.scale != 1.0) text += " scale " + formatSeconds(image.scale);
+    if (!image.mirrorOf.empty()) text += " mirror " + image.mirrorOf;
     return text + "\n";
 }
 

@@ -62,7 +62,8 @@ struct Description {
     bool valid = false;
     int rows = 0, columns = 0, loops = 0, frameCount = 0;
     std::vector<double> durations;
-    double scale = 1.0; // "scale S" after the durations, for art stored smaller than it is drawn
+    double scale = 1.0;   // "scale S" after the durations, for art stored smaller than it is drawn
+    std::string mirrorOf; // "mirror NAME" after them, for an image that is another one's mirror
 };
 
 Description readDescription(const fs::path& path) {
@@ -75,8 +76,11 @@ Description readDescription(const fs::path& path) {
     if (!in.eof()) {
         in.clear();
         std::string word;
-        if (!(in >> word >> d.scale) || word != "scale") return d;
-        in >> word; // nothing may follow
+        while (in >> word) {
+            if (word == "scale" && in >> d.scale) continue;
+            if (word == "mirror" && in >> d.mirrorOf) continue;
+            return d; // nothing else may follow
+        }
     }
     d.valid = in.eof();
     return d;
@@ -635,6 +639,8 @@ TEST_F(ArtgenOutput, LeftAnimationsArePixelMirrorsOfRightOnes) {
         EXPECT_EQ(dr.columns, dl.columns);
         EXPECT_EQ(dr.loops, dl.loops);
         EXPECT_EQ(dr.durations, dl.durations);
+        EXPECT_EQ(dl.mirrorOf, right) << "the game shares the right sheet's image";
+        EXPECT_EQ(dr.mirrorOf, "");
         long mismatches = 0;
         for (int f = 0; f < dr.frameCount; ++f) {
             Cell c = cellOf(r, dr, f);
