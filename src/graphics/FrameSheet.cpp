@@ -75,18 +75,17 @@ std::vector<float> FrameSheet::texCoords(bool mirrored) const {
     std::vector<float> coords;
     coords.reserve(static_cast<std::size_t>(rows * columns * 8));
     for (int cell = 0; cell < rows * columns; ++cell) {
-        std::array<float, 8> corners = cellCoords(cell, rows, columns);
-        if (mirrored) // the left corners take the right ones' u, and the other way round
-            for (int corner = 0; corner < 2; ++corner)
-                std::swap(corners[2 * corner], corners[2 * (3 - corner)]);
+        const std::array<float, 8> corners = cellCoords(cell, rows, columns, mirrored);
         coords.insert(coords.end(), corners.begin(), corners.end());
     }
     return coords;
 }
 
-std::array<float, 8> FrameSheet::cellCoords(int cell, int rows, int columns) {
+std::array<float, 8> FrameSheet::cellCoords(int cell, int rows, int columns, bool mirrored) {
     const int r = cell / columns, c = cell % columns;
     const auto C = static_cast<float>(columns), R = static_cast<float>(rows);
-    const float u0 = c / C, u1 = (c + 1) / C, v0 = r / R, v1 = (r + 1) / R;
+    float u0 = c / C, u1 = (c + 1) / C;
+    const float v0 = r / R, v1 = (r + 1) / R;
+    if (mirrored) std::swap(u0, u1);
     return {u0, v0, u0, v1, u1, v1, u1, v0};
 }

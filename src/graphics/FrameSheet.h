@@ -40,6 +40,7 @@ struct FrameSheet {
     // corners, the order of the unit quad's vertices; v = 0 is the top of the image.
     // Mirrored, each cell's left and right edges swap places.
     std::vector<float> texCoords(bool mirrored = false) const;
-    // The 8 floats of one cell, in that order.
-    static std::array<float, 8> cellCoords(int cell, int rows, int columns);
+    // The 8 floats of one cell, in that order; mirrored, the left corners take the right ones' u and the
+    // other way round.
+    static std::array<float, 8> cellCoords(int cell, int rows, int columns, bool mirrored = false);
 };

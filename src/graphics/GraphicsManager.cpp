@@ -375,8 +375,11 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
     const ShownArea* area = FramePlan::shownArea(draw);
     ShownCorners corners;
     if (area != nullptr) {
+        // A mirror's cell is read from right to left, as its coordinate buffer reads it.
+        const bool mirrored = !draw.primary->imageOf.empty();
         corners = shownCorners(
-            *area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns), unitRect);
+            *area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns, mirrored),
+            unitRect);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, corners.positions.data());
