@@ -41,8 +41,8 @@ constexpr const char* replayEnded = "ombrisle: replay ended";
 struct Run {
     double firstContent = 0, studioSplash = 0, mainMenu = 0; // seconds from the start
     double menuIdleCpu = 0, pauseIdleCpu = 0;                // per cent of one core
-    double peakMiB = 0;      // menus and the intro
-    double telescopeMiB = 0; // then the office with the telescope raised
+    double peakMiB = 0;                                      // menus and the intro
+    double telescopeMiB = 0;                                 // then the office with the telescope raised
 };
 
 double seconds(Clock::duration d) {
@@ -219,7 +219,8 @@ int main(int argc, char** argv) {
             break;
         }
     if (args.empty() || args.front() == "--replay" || env("OMBRISLE_DATA").empty()) {
-        std::cerr << "usage: OMBRISLE_DATA=<data folder> startup_run LAUNCHER [RUNS] [--replay FILE]" << std::endl;
+        std::cerr << "usage: OMBRISLE_DATA=<data folder> startup_run LAUNCHER [RUNS] [--replay FILE]"
+                  << std::endl;
         return 2;
     }
     const std::string launcher = args[0];

@@ -97,7 +97,8 @@ AudioChannel AudioMixer::playStream(std::uint64_t sound, const SoundRecord& reco
 
     Slot& slot = slots[channel];
     forgetStopped(channel);
-    slot = Slot{nextGeneration++, true, sound, false, record.defaultVolume, nextStartOrder++, std::move(reader)};
+    slot =
+        Slot{nextGeneration++, true, sound, false, record.defaultVolume, nextStartOrder++, std::move(reader)};
     applyVolume(channel);
     if (Mix_RegisterEffect(channel, readStream, nullptr, slot.reader.get()) == 0) {
         slot = Slot{slot.generation, false, sound, false, 0.0f, slot.startOrder, nullptr};

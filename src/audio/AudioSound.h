@@ -7,9 +7,10 @@ class AudioMixer;
 
 // A handle to a sound decoded into memory by AudioSystem::loadSound (a one-shot effect, member of the
 // effects group) or listed by AudioSystem::loadStream (loops endlessly, outside the effects group; its
-// file is read as it plays). Handles are cheap to copy; all copies name the same sound. A default-constructed handle, a handle of a file that
-// could not be loaded, one whose sound was released and one that outlived its system are empty: every
-// query answers "not loaded" and every call does nothing.
+// file is read as it plays). Handles are cheap to copy; all copies name the same sound. A
+// default-constructed handle, a handle of a file that could not be loaded, one whose sound was released
+// and one that outlived its system are empty: every query answers "not loaded" and every call does
+// nothing.
 class AudioSound {
 public:
     AudioSound() = default;

@@ -55,7 +55,8 @@ bool AudioStreamReader::readPiece() {
         const sf_count_t frames = sf_readf_short(file, piece.data(), pieceFrames);
         if (frames > 0) {
             framesThisRound = true;
-            return SDL_AudioStreamPut(converter, piece.data(), int(frames) * sourceChannels * int(sizeof(short))) == 0;
+            return SDL_AudioStreamPut(converter, piece.data(),
+                                      int(frames) * sourceChannels * int(sizeof(short))) == 0;
         }
         // At the end: round to the start, unless a whole pass has given nothing (nothing will).
         if (!framesThisRound || sf_seek(file, 0, SEEK_SET) < 0) return false;
@@ -67,7 +68,8 @@ bool AudioStreamReader::readPiece() {
 
 void AudioStreamReader::fill(std::uint8_t* out, int bytes) {
     while (bytes > 0 && !exhausted) {
-        const int got = SDL_AudioStreamAvailable(converter) > 0 ? SDL_AudioStreamGet(converter, out, bytes) : 0;
+        const int got =
+            SDL_AudioStreamAvailable(converter) > 0 ? SDL_AudioStreamGet(converter, out, bytes) : 0;
         if (got < 0) {
             exhausted = true;
         } else if (got == 0) {

@@ -8,11 +8,12 @@
 
 class AudioMixer;
 
-// The game's audio output on SDL2_mixer. It opens SDL's audio device, decodes effects into memory, reads
-// streams from their files as they play, and plays them on a fixed number of channels, never more: when every channel is busy a play returns an
-// empty channel. Effects (loadSound) form a group in which at most `maxAudibleEffects` are audible at
-// once; a further effect takes the place of the quietest. Streams (loadStream) loop until stopped and
-// any number of them play side by side. A master volume and mute scale every channel at once.
+// The game's audio output on SDL2_mixer. It opens SDL's audio device, decodes effects into memory,
+// reads streams from their files as they play, and plays them on a fixed number of channels, never
+// more: when every channel is busy a play returns an empty channel. Effects (loadSound) form a group in
+// which at most `maxAudibleEffects` are audible at once; a further effect takes the place of the
+// quietest. Streams (loadStream) loop until stopped and any number of them play side by side. A master
+// volume and mute scale every channel at once.
 //
 // Without a usable device (no audio hardware, SDL or the mixer failing to open) the system is silent and
 // the game goes on: loads return empty sounds, plays return empty channels, every call is safe. Only one

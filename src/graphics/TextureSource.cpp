@@ -45,7 +45,8 @@ bool TextureSource::shrinkUniform() {
 }
 
 std::unique_ptr<Texture> TextureSource::mirroredRecord(const Texture& of, const std::string& ofName) const {
-    if (of.rows != sheet.rows || of.columns != sheet.columns || of.frameCount < sheet.frameCount) return nullptr;
+    if (of.rows != sheet.rows || of.columns != sheet.columns || of.frameCount < sheet.frameCount)
+        return nullptr;
     auto texture = record();
     texture->frameWidth = of.frameWidth;
     texture->imageHeight = of.imageHeight;

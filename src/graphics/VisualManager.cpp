@@ -422,7 +422,8 @@ void VisualManager::releaseUnwanted() {
         if (!texture->imageOf.empty() && (!residency.catalogued(name) || wantedNames.count(name) != 0))
             shared.insert(texture->imageOf);
     for (auto it = textures.begin(); it != textures.end();) {
-        if (!residency.catalogued(it->first) || wantedNames.count(it->first) != 0 || shared.count(it->first) != 0) {
+        if (!residency.catalogued(it->first) || wantedNames.count(it->first) != 0 ||
+            shared.count(it->first) != 0) {
             ++it;
             continue;
         }

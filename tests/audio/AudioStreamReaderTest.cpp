@@ -56,7 +56,8 @@ TEST_F(AudioStreamReaderTest, HandsOutTheFileInTheOutputFormatAndGoesRoundAtItsE
         int pieceFrames;
     };
     for (const Case c : {Case{1, 333}, Case{2, 1024}, Case{1, 7000}}) {
-        SCOPED_TRACE("channels " + std::to_string(c.channels) + ", pieces of " + std::to_string(c.pieceFrames));
+        SCOPED_TRACE("channels " + std::to_string(c.channels) + ", pieces of " +
+                     std::to_string(c.pieceFrames));
         auto reader = AudioStreamReader::open(folder.file("ramp.wav"), {AUDIO_S16SYS, 22050, c.channels});
         ASSERT_TRUE(reader);
         const int frames = 2 * fileFrames + 100;

@@ -22,7 +22,8 @@ void put32(std::string& out, std::uint32_t value) {
 
 } // namespace
 
-void writePcmWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sampleRate) {
+void writePcmWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples,
+                 int sampleRate) {
     const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
     std::string bytes = "RIFF";
     put32(bytes, 36 + dataBytes);

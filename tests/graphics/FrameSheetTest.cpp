@@ -68,15 +68,14 @@ TEST(FrameSheet, AScaleAndAMirrorAfterTheDurationsAreReadAndChecked) {
         double scale;
         const char* mirrorOf;
     };
-    for (const Case c : {Case{"1 2 0 2 .1 .1 scale 0.75", true, 0.75, ""},
-                         Case{"1 2 0 2 .1 .1\nscale 2", true, 2.0, ""},
-                         Case{"1 2 0 2 .1 .1 trailing words", true, 1.0, ""}, Case{"1 2 0 2 .1 .1", true, 1.0, ""},
-                         Case{"1 2 0 2 .1 .1 scale 0.75 mirror walk-right", true, 0.75, "walk-right"},
-                         Case{"1 2 0 2 .1 .1 mirror walk-right scale 0.5", true, 0.5, "walk-right"},
-                         Case{"1 2 0 2 .1 .1 mirror", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale", false, 0, ""},
-                         Case{"1 2 0 2 .1 .1 scale 0", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale -1", false, 0, ""},
-                         Case{"1 2 0 2 .1 .1 scale nan", false, 0, ""},
-                         Case{"1 2 0 2 .1 .1 scale 100", false, 0, ""}}) {
+    for (const Case c :
+         {Case{"1 2 0 2 .1 .1 scale 0.75", true, 0.75, ""}, Case{"1 2 0 2 .1 .1\nscale 2", true, 2.0, ""},
+          Case{"1 2 0 2 .1 .1 trailing words", true, 1.0, ""}, Case{"1 2 0 2 .1 .1", true, 1.0, ""},
+          Case{"1 2 0 2 .1 .1 scale 0.75 mirror walk-right", true, 0.75, "walk-right"},
+          Case{"1 2 0 2 .1 .1 mirror walk-right scale 0.5", true, 0.5, "walk-right"},
+          Case{"1 2 0 2 .1 .1 mirror", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale", false, 0, ""},
+          Case{"1 2 0 2 .1 .1 scale 0", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale -1", false, 0, ""},
+          Case{"1 2 0 2 .1 .1 scale nan", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale 100", false, 0, ""}}) {
         SCOPED_TRACE(c.text);
         std::string error;
         auto sheet = FrameSheet::parse(c.text, error);

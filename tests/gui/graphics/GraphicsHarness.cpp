@@ -153,8 +153,9 @@ void writeGameFolder(const fs::path& dir) {
     }
     writeText(dir / "Assets/half.txt", "1 1 0 1 1.0\n");
     writeText(dir / "Assets/half-left.txt", "1 1 0 1 1.0 mirror half\n");
-    writeText(dir / "Assets/Assets.txt", "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
-                                         "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left\n");
+    writeText(dir / "Assets/Assets.txt",
+              "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
+              "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left\n");
     writeText(dir / "Config/staticE.txt", "transformC spriteC");
     writeText(dir / "Config/cameraE.txt", "transformC cameraC");
     writeText(dir / "Config/labelE.txt", "transformC textC");
