@@ -1,7 +1,13 @@
 // A timed run of the installed game, as a player starts it: from starting the process to the first frame
 // of any content, to the studio splash and to the main menu; the processor time of the idle main menu
-// and of the idle pause menu over the intro; the peak resident memory over the whole run (the kernel's
-// high-water mark, read just before the game is ended). Medians over the runs, each run a fresh process.
+// and of the idle pause menu over the intro; the peak resident memory (the kernel's high-water mark) over
+// the menus and the intro, and again once the office has been opened over the intro and the telescope
+// raised and aimed to both sides there (every sheet of the player's resident). Medians over the runs,
+// each run a fresh process.
+//
+// With --replay FILE the game plays that recording instead, and the run reports the peak resident memory
+// of the whole replay, read when the game says it has handed the input back (or has ended).
+//
 // Run it through bench/startup-run, which installs the game and gives it a private X server.
 #include <sys/types.h>
 #include <unistd.h>
@@ -28,11 +34,15 @@ using namespace std::chrono_literals;
 constexpr auto idleWindow = 10s;
 // Where the New game button is on the main menu (its centre, in screen pixels).
 constexpr int newGameX = 640, newGameY = 408;
+// What the game prints when a replay starts and when it has played its last tick.
+constexpr const char* replayStarted = "ombrisle: replaying ";
+constexpr const char* replayEnded = "ombrisle: replay ended";
 
 struct Run {
     double firstContent = 0, studioSplash = 0, mainMenu = 0; // seconds from the start
     double menuIdleCpu = 0, pauseIdleCpu = 0;                // per cent of one core
-    double peakMiB = 0;
+    double peakMiB = 0;                                      // menus and the intro
+    double telescopeMiB = 0;                                 // then the office with the telescope raised
 };
 
 double seconds(Clock::duration d) {
@@ -122,6 +132,72 @@ bool measure(const std::string& launcher, Run& run) {
     }
     run.pauseIdleCpu = idleCpuPercent(pid);
     run.peakMiB = statusKiB(pid, "VmHWM") / 1024.0;
+
+    game.key("Escape");
+    if (!game.openLevelFile(env("OMBRISLE_DATA") + "/office.lvl")) {
+        std::cerr << "Ctrl+O did not open the office" << std::endl;
+        return false;
+    }
+    Screenshot office;
+    if (!game.waitForStill(0, viewTop, 1280, viewBottom, 800ms, 60s, &office)) {
+        std::cerr << "the office never came to rest" << std::endl;
+        return false;
+    }
+    // Raised aiming right, swung over to the left (the player turns), lowered: both aim sheets are drawn.
+    game.click(1000, 300, 3);
+    for (int x : {1100, 900, 400, 150}) {
+        game.moveTo(x, 300);
+        if (!game.waitForStill(0, viewTop, 1280, viewBottom, 800ms, 60s)) {
+            std::cerr << "the view never came to rest with the telescope raised" << std::endl;
+            return false;
+        }
+    }
+    game.click(150, 300, 3);
+    if (!game.waitForStill(0, viewTop, 1280, viewBottom, 800ms, 60s, &office)) {
+        std::cerr << "the view never came to rest with the telescope lowered" << std::endl;
+        return false;
+    }
+    run.telescopeMiB = statusKiB(pid, "VmHWM") / 1024.0;
+    if (!game.running()) {
+        std::cerr << "the game ended in the office" << std::endl;
+        return false;
+    }
+    game.kill();
+    return true;
+}
+
+// The replay's ticks as the game announced them; 0 until it has, or when it refused the file.
+long announcedTicks(const std::string& output) {
+    const auto at = output.find(replayStarted);
+    return at == std::string::npos ? 0 : std::atol(output.c_str() + at + std::string(replayStarted).size());
+}
+
+bool measureReplay(const std::string& launcher, const std::string& replay, double& peakMiB) {
+    GameDriver game(launcher + " --replay '" + replay + "'");
+    if (!game.start()) return false;
+    const pid_t pid = game.processId();
+    long ticks = 0;
+    const auto started = Clock::now();
+    while (ticks == 0 && game.running() && Clock::now() - started < 60s) {
+        ticks = announcedTicks(game.output());
+        std::this_thread::sleep_for(50ms);
+    }
+    if (ticks == 0) {
+        std::cerr << "the game did not replay " << replay << ":\n" << game.output() << std::endl;
+        return false;
+    }
+    // 125 ticks a second; a loaded machine may fall behind, so four times that and a minute more.
+    const auto limit = std::chrono::seconds(60 + 4 * ticks / 125);
+    double peak = 0;
+    while (game.running() && game.output().find(replayEnded) == std::string::npos) {
+        peak = std::max(peak, statusKiB(pid, "VmHWM"));
+        if (Clock::now() - started > limit) {
+            std::cerr << "the replay of " << ticks << " ticks did not end in time" << std::endl;
+            return false;
+        }
+        std::this_thread::sleep_for(200ms);
+    }
+    peakMiB = std::max(peak, statusKiB(pid, "VmHWM")) / 1024.0;
     game.kill();
     return true;
 }
@@ -134,20 +210,43 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || env("OMBRISLE_DATA").empty()) {
-        std::cerr << "usage: OMBRISLE_DATA=<data folder> startup_run LAUNCHER [RUNS]" << std::endl;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string replay;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--replay") {
+            replay = args[i + 1];
+            args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+            break;
+        }
+    if (args.empty() || args.front() == "--replay" || env("OMBRISLE_DATA").empty()) {
+        std::cerr << "usage: OMBRISLE_DATA=<data folder> startup_run LAUNCHER [RUNS] [--replay FILE]"
+                  << std::endl;
         return 2;
     }
-    const std::string launcher = argv[1];
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const std::string launcher = args[0];
+    const int runs = args.size() > 1 ? std::max(1, std::atoi(args[1].c_str())) : 5;
+    if (!replay.empty()) {
+        std::vector<double> peaks;
+        std::printf("%4s %10s\n", "run", "replay MiB");
+        for (int i = 0; i < runs; ++i) {
+            double peak = 0;
+            if (!measureReplay(launcher, replay, peak)) return 1;
+            std::printf("%4d %10.1f\n", i + 1, peak);
+            std::fflush(stdout);
+            peaks.push_back(peak);
+        }
+        std::printf("%4s %10.1f\n", "med", median(peaks));
+        return 0;
+    }
     std::vector<Run> results;
-    std::printf("%4s %10s %10s %10s %10s %10s %10s\n", "run", "content s", "studio s", "menu s", "menu cpu%",
-                "pause cpu%", "peak MiB");
+    std::printf("%4s %10s %10s %10s %10s %10s %10s %10s\n", "run", "content s", "studio s", "menu s",
+                "menu cpu%", "pause cpu%", "peak MiB", "scope MiB");
     for (int i = 0; i < runs; ++i) {
         Run run;
         if (!measure(launcher, run)) return 1;
-        std::printf("%4d %10.2f %10.2f %10.2f %10.1f %10.1f %10.1f\n", i + 1, run.firstContent,
-                    run.studioSplash, run.mainMenu, run.menuIdleCpu, run.pauseIdleCpu, run.peakMiB);
+        std::printf("%4d %10.2f %10.2f %10.2f %10.1f %10.1f %10.1f %10.1f\n", i + 1, run.firstContent,
+                    run.studioSplash, run.mainMenu, run.menuIdleCpu, run.pauseIdleCpu, run.peakMiB,
+                    run.telescopeMiB);
         std::fflush(stdout);
         results.push_back(run);
     }
@@ -157,8 +256,8 @@ int main(int argc, char** argv) {
             values.push_back(run.*field);
         return median(values);
     };
-    std::printf("%4s %10.2f %10.2f %10.2f %10.1f %10.1f %10.1f\n", "med", column(&Run::firstContent),
+    std::printf("%4s %10.2f %10.2f %10.2f %10.1f %10.1f %10.1f %10.1f\n", "med", column(&Run::firstContent),
                 column(&Run::studioSplash), column(&Run::mainMenu), column(&Run::menuIdleCpu),
-                column(&Run::pauseIdleCpu), column(&Run::peakMiB));
+                column(&Run::pauseIdleCpu), column(&Run::peakMiB), column(&Run::telescopeMiB));
     return 0;
 }

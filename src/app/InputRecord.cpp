@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -201,6 +202,9 @@ std::optional<RecordedTick> InputReplayer::nextTick(Game& game) {
     if (next >= recording.ticks.size()) {
         handedBack = true;
         PerformanceCounter::release();
+        // Told on the standard error, as the start of the replay is, for whoever waits for its end.
+        std::fprintf(stderr, "ombrisle: replay ended after %zu ticks; the devices have the game back\n",
+                     recording.ticks.size());
         return std::nullopt;
     }
     const RecordedTick& tick = recording.ticks[next++];

@@ -14,31 +14,48 @@ float clampVolume(float volume) {
     return volume > 1.0f ? 1.0f : volume;
 }
 
+// Sample frames of the silence a stream's channel loops: longer than one device buffer, so the hook
+// mostly sees whole buffers.
+constexpr int silenceFrames = 4096;
+
+// SDL_mixer's effect hook, on its mixing thread with the device locked: the channel's silence is
+// replaced by the stream's next samples, to which the mixer then applies the channel's volume.
+void readStream(int, void* samples, int bytes, void* reader) {
+    static_cast<AudioStreamReader*>(reader)->fill(static_cast<std::uint8_t*>(samples), bytes);
+}
+
 } // namespace
 
 AudioMixer::AudioMixer(int channels, int maxAudibleEffects, float masterVolume, bool masterMuted)
     : slots(channels > 0 ? channels : 0), maxAudibleEffects(maxAudibleEffects > 0 ? maxAudibleEffects : 1),
-      masterVolume(clampVolume(masterVolume)), masterMuted(masterMuted) {}
-
-AudioMixer::~AudioMixer() {
-    Mix_HaltChannel(-1);
-    for (auto& [id, record] : sounds)
-        Mix_FreeChunk(record.chunk);
+      masterVolume(clampVolume(masterVolume)), masterMuted(masterMuted) {
+    int frequency = 0, deviceChannels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &deviceChannels) == 0) return; // streams then play nothing
+    output = {format, frequency, deviceChannels};
+    const int frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * deviceChannels;
+    silence.assign(std::size_t(silenceFrames) * std::size_t(frameBytes), format == AUDIO_U8 ? 0x80 : 0);
+    silenceChunk = Mix_QuickLoad_RAW(silence.data(), Uint32(silence.size()));
 }
 
-// Decoded fully into the device's format: streams share the channel mixer with effects, so any number
-// of them can play at once (Mix_Music would allow only one). A stream is only opened here, by the music
-// decoder, which reads its headers and no samples: a file that is not a sound fails at once, as an
-// effect does.
+// Halting takes every stream's hook off before its reader goes.
+AudioMixer::~AudioMixer() {
+    Mix_HaltChannel(-1);
+    for (Slot& slot : slots)
+        slot.reader.reset();
+    for (auto& [id, record] : sounds)
+        Mix_FreeChunk(record.chunk);
+    if (silenceChunk) Mix_FreeChunk(silenceChunk);
+}
+
+// An effect is decoded fully into the device's format. A stream is only opened here and its headers
+// read, no samples: a file that is not a sound (known by its first bytes, not its extension) or holds
+// none fails at once, as an effect does.
 AudioSound AudioMixer::load(const std::string& path, bool stream) {
     if (path.empty()) return {};
     Mix_Chunk* chunk = nullptr;
     if (stream) {
-        // Known by its first bytes, as the effects' decoder knows it, not by the file's extension.
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        Mix_Music* opened = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
-        if (!opened) return {};
-        Mix_FreeMusic(opened);
+        if (!AudioStreamReader::readable(path)) return {};
     } else {
         chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) return {};
@@ -48,27 +65,49 @@ AudioSound AudioMixer::load(const std::string& path, bool stream) {
     return AudioSound(weak_from_this(), id);
 }
 
-bool AudioMixer::decode(SoundRecord& record) {
-    if (!record.chunk) record.chunk = Mix_LoadWAV(record.path.c_str());
-    return record.chunk != nullptr;
-}
-
 AudioChannel AudioMixer::play(const AudioSound& sound) {
     if (sound.mixer.lock().get() != this) return {};
     auto found = sounds.find(sound.id);
-    if (found == sounds.end() || !decode(found->second)) return {};
-    const SoundRecord* record = &found->second;
-    bool effect = !record->stream;
-    if (effect) makeRoomForEffect();
+    if (found == sounds.end()) return {};
+    const SoundRecord& record = found->second;
+    if (record.stream) return playStream(sound.id, record);
+    makeRoomForEffect();
     int channel = findFreeChannel();
     if (channel < 0) return {};
 
     Slot& slot = slots[channel];
-    slot = Slot{nextGeneration++, true, sound.id, effect, record->defaultVolume, nextStartOrder++};
+    forgetStopped(channel);
+    slot = Slot{nextGeneration++, true, sound.id, true, record.defaultVolume, nextStartOrder++, nullptr};
     // The volume goes in before the play so that the first mixed buffer is already at the right level.
     applyVolume(channel);
-    if (Mix_PlayChannel(channel, record->chunk, record->stream ? -1 : 0) != channel) {
+    if (Mix_PlayChannel(channel, record.chunk, 0) != channel) {
         slot.live = false;
+        return {};
+    }
+    return AudioChannel(weak_from_this(), channel, slot.generation);
+}
+
+// The file is opened anew for every playback, so a file gone since it was listed plays nothing. The hook
+// goes on before the channel starts, so the first mixed buffer already carries the stream.
+AudioChannel AudioMixer::playStream(std::uint64_t sound, const SoundRecord& record) {
+    int channel = findFreeChannel();
+    if (channel < 0 || !silenceChunk) return {};
+    std::unique_ptr<AudioStreamReader> reader = AudioStreamReader::open(record.path, output);
+    if (!reader) return {};
+
+    Slot& slot = slots[channel];
+    forgetStopped(channel);
+    slot =
+        Slot{nextGeneration++, true, sound, false, record.defaultVolume, nextStartOrder++, std::move(reader)};
+    applyVolume(channel);
+    if (Mix_RegisterEffect(channel, readStream, nullptr, slot.reader.get()) == 0) {
+        slot = Slot{slot.generation, false, sound, false, 0.0f, slot.startOrder, nullptr};
+        return {};
+    }
+    if (Mix_PlayChannel(channel, silenceChunk, -1) != channel) {
+        Mix_UnregisterAllEffects(channel);
+        slot.live = false;
+        slot.reader.reset();
         return {};
     }
     return AudioChannel(weak_from_this(), channel, slot.generation);
@@ -76,7 +115,16 @@ AudioChannel AudioMixer::play(const AudioSound& sound) {
 
 void AudioMixer::update() {
     for (int channel = 0; channel < int(slots.size()); ++channel)
-        if (slots[channel].live && !Mix_Playing(channel)) slots[channel].live = false;
+        if (slots[channel].live && !Mix_Playing(channel)) {
+            slots[channel].live = false;
+            forgetStopped(channel);
+        }
+}
+
+// SDL_mixer takes a channel's hooks off when its playback ends or is halted; a reader still set on a
+// channel that no longer plays is therefore out of the mixer's reach and can go.
+void AudioMixer::forgetStopped(int channel) {
+    if (slots[channel].reader && !Mix_Playing(channel)) slots[channel].reader.reset();
 }
 
 void AudioMixer::setMaster(float volume, bool muted) {
@@ -228,6 +276,7 @@ void AudioMixer::makeRoomForEffect() {
 void AudioMixer::halt(int channel) {
     Mix_HaltChannel(channel);
     slots[channel].live = false;
+    slots[channel].reader.reset(); // the halt took its hook off
 }
 
 float AudioMixer::effectiveVolumeOf(const Slot& slot) const {

@@ -8,13 +8,20 @@
 
 #include "audio/AudioChannel.h"
 #include "audio/AudioSound.h"
+#include "audio/AudioStreamReader.h"
 
 struct Mix_Chunk;
 
 // The state behind the sound and channel handles while an SDL_mixer device is open: the loaded samples
 // and one record per mixer channel. AudioSystem owns it and is the only one to create it; handles hold
 // weak references, so they turn empty when the device closes. Only the game thread calls it; SDL_mixer's
-// own thread merely ends playbacks, which every query notices through Mix_Playing.
+// own thread merely ends playbacks, which every query notices through Mix_Playing, and reads the files
+// of the streams that play.
+//
+// A stream plays on a mixer channel of its own like an effect, so any number of them play at once
+// (Mix_Music would allow only one): the channel loops a short chunk of silence, and an effect hook on
+// the channel puts the stream's next samples in its place, read from the file a piece at a time by the
+// playback's own AudioStreamReader. The channel's volume, pause and halt apply to them as to any chunk.
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
     // Expects an open device with `channels` allocated mixer channels.
@@ -47,14 +54,13 @@ public:
     void setPaused(int channel, std::uint64_t generation, bool paused);
 
 private:
-    // A stream's samples are decoded at its first play (chunk stays null until then): the game lists
-    // every piece of music at start-up but plays one or two at a time, so decoding them all up front
-    // would cost start-up time and megabytes of samples nobody hears yet.
+    // An effect's samples are decoded whole at its load; a stream has no chunk: each of its playbacks
+    // reads the file at `path` while it plays.
     struct SoundRecord {
         Mix_Chunk* chunk = nullptr;
         float defaultVolume = 1.0f;
         bool stream = false; // loops endlessly and stays outside the effects group
-        std::string path;    // where a stream's samples are decoded from
+        std::string path;    // where a stream's samples are read from
     };
 
     // One per mixer channel. `generation` changes with every play on the channel, so a handle of an
@@ -66,11 +72,15 @@ private:
         bool effect = false;
         float volume = 0.0f;
         std::uint64_t startOrder = 0; // smaller is older; decides ties when an effect is stolen
+        // A playing stream's samples, read on the mixer's thread; freed only once the channel is halted
+        // (which takes the hook off) or seen ended.
+        std::unique_ptr<AudioStreamReader> reader;
     };
 
     const SoundRecord* findSound(std::uint64_t sound) const;
-    // The record's samples, decoded now if they are not yet; false when they cannot be.
-    bool decode(SoundRecord& record);
+    AudioChannel playStream(std::uint64_t sound, const SoundRecord& record);
+    // What the channel no longer plays lets go of its stream.
+    void forgetStopped(int channel);
     Slot* liveSlot(int channel, std::uint64_t generation);
     const Slot* liveSlot(int channel, std::uint64_t generation) const;
     bool isAudibleEffect(int channel) const;
@@ -81,6 +91,9 @@ private:
     void applyVolume(int channel);
 
     std::vector<Slot> slots;
+    AudioStreamReader::Output output;  // the device's format, which readers convert to
+    std::vector<std::uint8_t> silence; // the samples of silenceChunk
+    Mix_Chunk* silenceChunk = nullptr; // what a stream's channel plays under its hook
     std::unordered_map<std::uint64_t, SoundRecord> sounds;
     int maxAudibleEffects;
     float masterVolume;

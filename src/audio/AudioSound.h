@@ -6,11 +6,11 @@
 class AudioMixer;
 
 // A handle to a sound decoded into memory by AudioSystem::loadSound (a one-shot effect, member of the
-// effects group) or AudioSystem::loadStream (loops endlessly, outside the effects group; its samples
-// are decoded at its first play). Handles are
-// cheap to copy; all copies name the same sound. A default-constructed handle, a handle of a file that
-// could not be loaded, one whose sound was released and one that outlived its system are empty: every
-// query answers "not loaded" and every call does nothing.
+// effects group) or listed by AudioSystem::loadStream (loops endlessly, outside the effects group; its
+// file is read as it plays). Handles are cheap to copy; all copies name the same sound. A
+// default-constructed handle, a handle of a file that could not be loaded, one whose sound was released
+// and one that outlived its system are empty: every query answers "not loaded" and every call does
+// nothing.
 class AudioSound {
 public:
     AudioSound() = default;
@@ -24,7 +24,8 @@ public:
     float defaultVolume() const;
     void setDefaultVolume(float volume);
 
-    // Stops every playback of this sound and frees its samples; all copies of the handle become empty.
+    // Stops every playback of this sound and frees its samples (a stream's readers); all copies of the
+    // handle become empty.
     void release();
 
 private:

@@ -8,11 +8,12 @@
 
 class AudioMixer;
 
-// The game's audio output on SDL2_mixer. It opens SDL's audio device, decodes sound files into memory
-// and plays them on a fixed number of channels, never more: when every channel is busy a play returns an
-// empty channel. Effects (loadSound) form a group in which at most `maxAudibleEffects` are audible at
-// once; a further effect takes the place of the quietest. Streams (loadStream) loop until stopped and
-// any number of them play side by side. A master volume and mute scale every channel at once.
+// The game's audio output on SDL2_mixer. It opens SDL's audio device, decodes effects into memory,
+// reads streams from their files as they play, and plays them on a fixed number of channels, never
+// more: when every channel is busy a play returns an empty channel. Effects (loadSound) form a group in
+// which at most `maxAudibleEffects` are audible at once; a further effect takes the place of the
+// quietest. Streams (loadStream) loop until stopped and any number of them play side by side. A master
+// volume and mute scale every channel at once.
 //
 // Without a usable device (no audio hardware, SDL or the mixer failing to open) the system is silent and
 // the game goes on: loads return empty sounds, plays return empty channels, every call is safe. Only one
@@ -51,8 +52,10 @@ public:
     // Decodes a whole file (WAV, Ogg Vorbis, FLAC, ...) into memory; a missing or unreadable file, and
     // any load on a silent system, gives an empty sound. New sounds have default volume 1.
     AudioSound loadSound(const std::string& path);
-    // The same for a stream, whose file is only opened and checked here; its samples are decoded at its
-    // first play, so listing every piece of music costs neither start-up time nor memory.
+    // A stream (WAV, Ogg Vorbis, FLAC, ...), whose file is only opened and checked here. It is never
+    // decoded whole: every playback reads the file from disk a piece at a time while it plays, so
+    // listing every piece of music costs neither start-up time nor memory, and a playing one holds a
+    // few kilobytes of samples. A file gone since it was listed plays nothing.
     AudioSound loadStream(const std::string& path);
 
     // Starts the sound unpaused at its default volume on the lowest free channel. An empty, released or

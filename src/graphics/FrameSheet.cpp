@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 std::optional<FrameSheet> FrameSheet::parse(const std::string& text, std::string& error) {
     std::istringstream in(text);
@@ -35,6 +36,20 @@ std::optional<FrameSheet> FrameSheet::parse(const std::string& text, std::string
             return std::nullopt;
         }
     }
+    std::string word;
+    while (in >> word) {
+        if (word == "scale") {
+            if (!(in >> sheet.scale) || !(sheet.scale >= smallestScale && sheet.scale <= largestScale)) {
+                error = "the scale must be a number from 1/16 to 16";
+                return std::nullopt;
+            }
+        } else if (word == "mirror") {
+            if (!(in >> sheet.mirrorOf)) {
+                error = "a mirror must name the texture it mirrors";
+                return std::nullopt;
+            }
+        }
+    }
     return sheet;
 }
 
@@ -56,19 +71,21 @@ bool FrameSheet::fitsImage(int width, int height, std::string& error) const {
     return false;
 }
 
-std::vector<float> FrameSheet::texCoords() const {
+std::vector<float> FrameSheet::texCoords(bool mirrored) const {
     std::vector<float> coords;
     coords.reserve(static_cast<std::size_t>(rows * columns * 8));
     for (int cell = 0; cell < rows * columns; ++cell) {
-        const std::array<float, 8> corners = cellCoords(cell, rows, columns);
+        const std::array<float, 8> corners = cellCoords(cell, rows, columns, mirrored);
         coords.insert(coords.end(), corners.begin(), corners.end());
     }
     return coords;
 }
 
-std::array<float, 8> FrameSheet::cellCoords(int cell, int rows, int columns) {
+std::array<float, 8> FrameSheet::cellCoords(int cell, int rows, int columns, bool mirrored) {
     const int r = cell / columns, c = cell % columns;
     const auto C = static_cast<float>(columns), R = static_cast<float>(rows);
-    const float u0 = c / C, u1 = (c + 1) / C, v0 = r / R, v1 = (r + 1) / R;
+    float u0 = c / C, u1 = (c + 1) / C;
+    const float v0 = r / R, v1 = (r + 1) / R;
+    if (mirrored) std::swap(u0, u1);
     return {u0, v0, u0, v1, u1, v1, u1, v0};
 }

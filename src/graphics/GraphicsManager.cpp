@@ -376,8 +376,11 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
     const ShownArea* area = FramePlan::shownArea(draw);
     ShownCorners corners;
     if (area != nullptr) {
+        // A mirror's cell is read from right to left, as its coordinate buffer reads it.
+        const bool mirrored = !draw.primary->imageOf.empty();
         corners = shownCorners(
-            *area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns), unitRect);
+            *area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns, mirrored),
+            unitRect);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, corners.positions.data());
@@ -545,6 +548,12 @@ std::unique_ptr<Texture> GraphicsManager::uploadTexture(const AssetEntry& entry,
                                                         const TextureSource& source) {
     redrawNeeded = true;
     return TextureLoader::load(entry, source);
+}
+
+std::unique_ptr<Texture> GraphicsManager::mirrorTexture(const Texture& of, const std::string& ofName,
+                                                        const TextureSource& source) {
+    redrawNeeded = true;
+    return TextureLoader::mirror(of, ofName, source);
 }
 
 void GraphicsManager::releaseTexture(Texture& texture) {

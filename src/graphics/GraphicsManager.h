@@ -63,6 +63,8 @@ protected:
     void drawGlyphs(const GlyphDraw& draw) override;
     void beginQuads(const Matrix4& cameraView) override;
     std::unique_ptr<Texture> uploadTexture(const AssetEntry& entry, const TextureSource& source) override;
+    std::unique_ptr<Texture> mirrorTexture(const Texture& of, const std::string& ofName,
+                                           const TextureSource& source) override;
     void releaseTexture(Texture& texture) override;
     void waitedForTexture() override;
 

@@ -17,8 +17,8 @@ template <typename T> struct UninitialisedAllocator : std::allocator<T> {
 };
 
 // A decoded image as the texture upload takes it: 4 bytes per pixel in R, G, B, A order, rows packed
-// without padding, top row first. Any pixel format the file has is converted on loading, in the one copy
-// from the decoder's surface into `pixels`.
+// without padding, top row first. Any pixel format the file has is converted on loading: a PNG as it is
+// decoded, into `pixels` directly; another format in the one copy from the decoder's surface.
 struct RgbaImage {
     int width = 0;
     int height = 0;

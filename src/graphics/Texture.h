@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "graphics/ShownArea.h"
@@ -12,12 +13,16 @@ struct Texture {
     bool loops = false;          // after the last frame the animation starts again at frame 0
     int frameCount = 0;
     std::vector<double> frameDurations; // seconds, frameCount entries
-    float frameWidth = 0.0f;            // pixels: image width / columns (integer division)
-    float imageHeight = 0.0f;           // pixels, the whole image
+    // The drawn size in pixels of 256 to a world unit (the image's own divided by its scale)
+    float frameWidth = 0.0f;  // drawn width / columns (integer division)
+    float imageHeight = 0.0f; // the whole image
     int rows = 0;
     int columns = 0;
     // Per cell, the part that can show anything (all of it for an opaque image); none when unknown.
     std::vector<ShownArea> shownAreas;
+    // The texture whose GL image this one shows, mirrored through its own coordinates; empty when the
+    // record owns its image. A mirror never deletes the image it shares.
+    std::string imageOf;
 
     // The height of one frame in pixels.
     float frameHeight() const { return rows > 0 ? imageHeight / static_cast<float>(rows) : 0.0f; }

@@ -20,6 +20,7 @@ std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry) {
 }
 
 std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry, const TextureSource& source) {
+    if (!source.sheet.mirrorOf.empty()) return nullptr; // no image of its own: see mirror()
     const RgbaImage& image = source.image;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -45,17 +46,29 @@ std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    const std::vector<float> coords = source.sheet.texCoords();
-    glGenBuffers(1, &texture->texCoordBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, texture->texCoordBuffer);
+    uploadCoords(*texture, source.sheet.texCoords());
+    return texture;
+}
+
+void TextureLoader::uploadCoords(Texture& texture, const std::vector<float>& coords) {
+    glGenBuffers(1, &texture.texCoordBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, texture.texCoordBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coords.size() * sizeof(float)), coords.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+std::unique_ptr<Texture> TextureLoader::mirror(const Texture& of, const std::string& ofName,
+                                               const TextureSource& source) {
+    auto texture = source.mirroredRecord(of, ofName);
+    if (!texture) return nullptr;
+    texture->glTexture = of.glTexture;
+    uploadCoords(*texture, source.sheet.texCoords(true));
     return texture;
 }
 
 void TextureLoader::release(Texture& texture) {
-    if (texture.glTexture != 0) glDeleteTextures(1, &texture.glTexture);
+    if (texture.glTexture != 0 && texture.imageOf.empty()) glDeleteTextures(1, &texture.glTexture);
     if (texture.texCoordBuffer != 0) glDeleteBuffers(1, &texture.texCoordBuffer);
     texture.glTexture = texture.texCoordBuffer = 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 struct AssetEntry;
 struct Texture;
@@ -18,6 +20,13 @@ public:
     static std::unique_ptr<Texture> load(const AssetEntry& entry, const TextureSource& source);
     // The GL texture (RGBA, linear filtering, clamped to the edges) and the coordinate buffer.
     static std::unique_ptr<Texture> upload(const TextureSource& source);
-    // Deletes the record's GL objects.
+    // A mirror's record (TextureSource::mirroredRecord) on the GL image of `of`, with coordinates of its
+    // own that flip each cell; null when the sheets do not match.
+    static std::unique_ptr<Texture> mirror(const Texture& of, const std::string& ofName,
+                                           const TextureSource& source);
+    // Deletes the record's GL objects, but a shared image (imageOf), which its owner deletes.
     static void release(Texture& texture);
+
+private:
+    static void uploadCoords(Texture& texture, const std::vector<float>& coords);
 };

@@ -1,5 +1,6 @@
 #include "graphics/TextureSource.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "graphics/AssetList.h"
@@ -20,10 +21,12 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int la
         return std::nullopt;
     }
     std::string error;
-    auto image = RgbaImage::load(imageFile, error);
-    if (!image) return std::nullopt;
     const std::string descriptionFile = entry.path + ".txt";
     auto sheet = FrameSheet::load(descriptionFile, error);
+    // A mirror shows another texture's image: its own file is not decoded.
+    if (sheet && !sheet->mirrorOf.empty()) return TextureSource{RgbaImage(), std::move(*sheet)};
+    auto image = RgbaImage::load(imageFile, error);
+    if (!image) return std::nullopt;
     if (sheet && !sheet->fitsImage(image->width, image->height, error)) sheet.reset();
     if (!sheet) {
         std::cerr << descriptionFile << ": " << error << "; texture \"" << entry.name << "\" is left out"
@@ -31,8 +34,8 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int la
         return std::nullopt;
     }
     TextureSource source{std::move(*image), std::move(*sheet)};
-    source.width = source.image.width;
-    source.height = source.image.height;
+    source.width = static_cast<int>(std::lround(source.image.width / source.sheet.scale));
+    source.height = static_cast<int>(std::lround(source.image.height / source.sheet.scale));
     source.shrinkUniform();
     return source;
 }
@@ -52,6 +55,20 @@ bool TextureSource::shrinkUniform() {
         shrunk.pixels[i] = colour[i % 4];
     image = std::move(shrunk);
     return true;
+}
+
+std::unique_ptr<Texture> TextureSource::mirroredRecord(const Texture& of, const std::string& ofName) const {
+    if (of.rows != sheet.rows || of.columns != sheet.columns || of.frameCount < sheet.frameCount)
+        return nullptr;
+    auto texture = record();
+    texture->frameWidth = of.frameWidth;
+    texture->imageHeight = of.imageHeight;
+    texture->opaque = of.opaque;
+    texture->shownAreas.clear();
+    for (const ShownArea& area : of.shownAreas)
+        texture->shownAreas.push_back(ShownArea{1.0f - area.right, area.top, 1.0f - area.left, area.bottom});
+    texture->imageOf = ofName;
+    return texture;
 }
 
 std::unique_ptr<Texture> TextureSource::record() const {

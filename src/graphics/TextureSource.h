@@ -19,7 +19,9 @@ struct Texture;
 struct TextureSource {
     RgbaImage image;
     FrameSheet sheet;
-    int width = 0; // pixels of the image file, which set the size a quad is drawn at
+    // The size a quad is drawn at, in pixels of 256 to a world unit: the image file's pixels divided by
+    // the sheet's scale.
+    int width = 0;
     int height = 0;
 
     // The largest side read when the renderer has not said what its GL takes (without a display): what
@@ -29,12 +31,17 @@ struct TextureSource {
     // Nothing when the asset is not usable: an image that does not load is left out quietly; a missing,
     // unreadable or inconsistent description is reported on standard error with the file's name, and so
     // is an image whose header gives a side longer than largestSide pixels, before any of it is decoded
-    // (a damaged or hostile header can claim gigabytes).
+    // (a damaged or hostile header can claim gigabytes). A mirror's description alone is read, its image
+    // left empty.
     static std::optional<TextureSource> read(const AssetEntry& entry, int largestSide = defaultLargestSide);
     // The line reported for an image of width x height pixels that GL cannot hold as one texture.
     static std::string tooLarge(const AssetEntry& entry, long long width, long long height, int largest);
     // The texture record of the sheet laid over the image, without GL names (both 0).
     std::unique_ptr<Texture> record() const;
+    // For a mirror (sheet.mirrorOf), the record of the sheet laid over the image of `of`, the texture
+    // named ofName, flipped: its size, and its cells' shown areas mirrored; without GL names. Null when
+    // the sheet's cells are not those of `of`.
+    std::unique_ptr<Texture> mirroredRecord(const Texture& of, const std::string& ofName) const;
     // The image as one pixel per cell when every pixel has the same colour; false, changing nothing,
     // otherwise.
     bool shrinkUniform();

@@ -434,8 +434,13 @@ void VisualManager::settleTextures(const TickData& inputs) {
 }
 
 void VisualManager::releaseUnwanted() {
+    std::set<std::string> shared; // images that mirrors which stay show
+    for (const auto& [name, texture] : textures)
+        if (!texture->imageOf.empty() && (!residency.catalogued(name) || wantedNames.count(name) != 0))
+            shared.insert(texture->imageOf);
     for (auto it = textures.begin(); it != textures.end();) {
-        if (!residency.catalogued(it->first) || wantedNames.count(it->first) != 0) {
+        if (!residency.catalogued(it->first) || wantedNames.count(it->first) != 0 ||
+            shared.count(it->first) != 0) {
             ++it;
             continue;
         }
@@ -468,8 +473,17 @@ const Texture* VisualManager::residentTexture(const std::string& name) {
 
 // A font atlas is a texture like any other with a glyph table beside it; a replaced texture takes the
 // glyph table of its name with it, so no table outlives the atlas it was read for.
+// A mirror brings the texture it mirrors in first (loaded now if it is not yet) and keeps it while the
+// mirror stays (see releaseUnwanted).
 const Texture* VisualManager::admit(const AssetEntry& entry, std::optional<TextureSource> source) {
-    std::unique_ptr<Texture> texture = source ? uploadTexture(entry, *source) : nullptr;
+    std::unique_ptr<Texture> texture;
+    if (source && !source->sheet.mirrorOf.empty()) {
+        const std::string& ofName = source->sheet.mirrorOf;
+        const Texture* of = ofName == entry.name ? nullptr : residentTexture(ofName);
+        if (of && of->imageOf.empty()) texture = mirrorTexture(*of, ofName, *source);
+    } else if (source) {
+        texture = uploadTexture(entry, *source);
+    }
     if (!texture) {
         residency.markFailed(entry.name);
         return nullptr;

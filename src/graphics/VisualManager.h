@@ -118,6 +118,12 @@ protected:
         (void)entry;
         return source.record();
     }
+    // The record of a mirror over the loaded texture `of`, named ofName, sharing its image; null when the
+    // sheets do not match. Headless, the record without GL names.
+    virtual std::unique_ptr<Texture> mirrorTexture(const Texture& of, const std::string& ofName,
+                                                   const TextureSource& source) {
+        return source.mirroredRecord(of, ofName);
+    }
     virtual void releaseTexture(Texture& texture) { (void)texture; }
     // After each texture loaded while a frame waits for it.
     virtual void waitedForTexture() {}

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -178,6 +181,57 @@ TEST_F(AudioChannelTest, EffectsEndWhileStreamsLoopAndPausedEffectsWait) {
     held.setPaused(false);
     EXPECT_TRUE(waitUntil([&] { return !held.isPlaying(); })) << "the resumed effect never ended";
     EXPECT_TRUE(stream.isPlaying());
+}
+
+// The loudest sample of the latest buffer the device was given, and how many buffers there were.
+std::atomic<int> mixedPeak{0};
+std::atomic<long> mixedBuffers{0};
+
+void measureMix(void*, Uint8* stream, int bytes) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    int peak = 0;
+    for (int i = 0; i < bytes / 2; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    mixedPeak = peak;
+    ++mixedBuffers;
+}
+
+// Whether, a few buffers after now, what the device is given is loud or silent as wanted. Bounded: a
+// loaded machine's mixing thread gets ten seconds.
+bool mixedBecomes(bool loud) {
+    const long from = mixedBuffers;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixedBuffers < from + 3 || (mixedPeak > 500) != loud) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        SDL_Delay(2);
+    }
+    return true;
+}
+
+// Streams are read from their files as the mixer plays them: two at once are heard, at their channels'
+// volume, and fall silent with the master mute, a pause and a stop.
+TEST_F(AudioChannelTest, PlayingStreamsAreHeardAndFollowMuteVolumePauseAndStop) {
+    Mix_SetPostMix(measureMix, nullptr);
+    AudioSound stream = loadStream(); // a tone of amplitude 3000
+    AudioChannel first = audio.play(stream), second = audio.play(stream);
+    ASSERT_TRUE(first.isPlaying() && second.isPlaying());
+    EXPECT_TRUE(mixedBecomes(true)) << "the streams are not heard";
+    EXPECT_GT(mixedPeak, 4000) << "two streams together are louder than one";
+
+    audio.setMasterMuted(true);
+    EXPECT_TRUE(mixedBecomes(false)) << "the mute did not silence the streams";
+    audio.setMasterMuted(false);
+    EXPECT_TRUE(mixedBecomes(true)) << "the streams did not come back after the mute";
+
+    first.setVolume(0.0f);
+    second.setPaused(true);
+    EXPECT_TRUE(mixedBecomes(false)) << "a silent and a paused stream are heard";
+    second.setPaused(false);
+    EXPECT_TRUE(mixedBecomes(true)) << "the resumed stream is not heard";
+    second.stop();
+    EXPECT_TRUE(mixedBecomes(false)) << "the stopped stream is still heard";
+    EXPECT_TRUE(first.isPlaying());
+    Mix_SetPostMix(nullptr, nullptr);
 }
 
 } // namespace

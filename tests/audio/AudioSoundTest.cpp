@@ -21,22 +21,25 @@ TEST_F(AudioSoundTest, EffectsJoinTheEffectsGroupAndStreamsDoNot) {
     EXPECT_FLOAT_EQ(effect.defaultVolume(), 1.0f);
 }
 
-// A stream's samples are decoded at its first play, not at its load: a file that goes away in between
-// plays nothing, quietly, and the stream stays listed; a stream played once keeps its samples.
-TEST_F(AudioSoundTest, AStreamIsDecodedAtItsFirstPlay) {
+// A stream is read from its file at every play, never decoded whole: a file that goes away after it was
+// listed plays nothing, quietly, and the stream stays listed; put back, it plays again. A playback that
+// has its file open plays on when the file is removed.
+TEST_F(AudioSoundTest, AStreamIsReadFromItsFileAtEveryPlay) {
     std::filesystem::copy_file(sounds.longStream, folder.file("music.wav"));
-    std::filesystem::copy_file(sounds.longStream, folder.file("played.wav"));
-    AudioSound gone = audio.loadStream(folder.file("music.wav"));
-    AudioSound played = audio.loadStream(folder.file("played.wav"));
-    ASSERT_TRUE(gone.isLoaded());
-    AudioChannel first = audio.play(played);
+    AudioSound music = audio.loadStream(folder.file("music.wav"));
+    ASSERT_TRUE(music.isLoaded());
+    AudioChannel first = audio.play(music);
+    EXPECT_TRUE(first.isPlaying());
+    std::filesystem::remove(folder.file("music.wav"));
+    EXPECT_TRUE(audio.play(music).isEmpty());
+    EXPECT_TRUE(music.isLoaded());
     EXPECT_TRUE(first.isPlaying());
     first.stop();
-    std::filesystem::remove(folder.file("music.wav"));
-    std::filesystem::remove(folder.file("played.wav"));
-    EXPECT_TRUE(audio.play(gone).isEmpty());
-    EXPECT_TRUE(gone.isLoaded());
-    EXPECT_TRUE(audio.play(played).isPlaying());
+    std::filesystem::copy_file(sounds.longStream, folder.file("music.wav"));
+    AudioChannel again = audio.play(music);
+    EXPECT_TRUE(again.isPlaying());
+    music.release();
+    EXPECT_FALSE(again.isPlaying());
 }
 
 TEST_F(AudioSoundTest, MissingOrUnreadableFilesGiveEmptySounds) {

@@ -22,9 +22,9 @@ void put32(std::string& out, std::uint32_t value) {
 
 } // namespace
 
-void writeWav(const std::filesystem::path& path, double seconds, int sampleRate) {
-    const std::uint32_t frames = std::uint32_t(seconds * sampleRate);
-    const std::uint32_t dataBytes = frames * 2;
+void writePcmWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples,
+                 int sampleRate) {
+    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
     std::string bytes = "RIFF";
     put32(bytes, 36 + dataBytes);
     bytes += "WAVEfmt ";
@@ -37,9 +37,16 @@ void writeWav(const std::filesystem::path& path, double seconds, int sampleRate)
     put16(bytes, 16);                            // bits per sample
     bytes += "data";
     put32(bytes, dataBytes);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        put16(bytes, std::uint16_t(std::int16_t(3000.0 * std::sin(2.0 * M_PI * 440.0 * i / sampleRate))));
+    for (std::int16_t sample : samples)
+        put16(bytes, std::uint16_t(sample));
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void writeWav(const std::filesystem::path& path, double seconds, int sampleRate) {
+    std::vector<std::int16_t> samples(std::size_t(seconds * sampleRate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::int16_t(3000.0 * std::sin(2.0 * M_PI * 440.0 * double(i) / sampleRate));
+    writePcmWav(path, samples, sampleRate);
 }
 
 void useAudioDriver(const char* driver) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 
 // Mono 16-bit PCM with a RIFF/WAVE header, a quiet sine tone of the given length.
 void writeWav(const std::filesystem::path& path, double seconds, int sampleRate = 44100);
+// The same with the given samples.
+void writePcmWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sampleRate);
 
 // Points SDL at the given audio driver for the next initialise; the tests use "dummy", which mixes in
 // real time on its own thread without any sound hardware.

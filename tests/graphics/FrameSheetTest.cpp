@@ -59,6 +59,47 @@ TEST(FrameSheet, CoordinatesRunRowByRowWithVZeroAtTheTop) {
     EXPECT_EQ(cell2, (std::vector<float>{0.0f, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f}));
 }
 
+// The image's scale follows the durations after the word "scale", the texture it mirrors after
+// "mirror"; other trailing words leave them at 1 and none.
+TEST(FrameSheet, AScaleAndAMirrorAfterTheDurationsAreReadAndChecked) {
+    struct Case {
+        const char* text;
+        bool usable;
+        double scale;
+        const char* mirrorOf;
+    };
+    for (const Case c :
+         {Case{"1 2 0 2 .1 .1 scale 0.75", true, 0.75, ""}, Case{"1 2 0 2 .1 .1\nscale 2", true, 2.0, ""},
+          Case{"1 2 0 2 .1 .1 trailing words", true, 1.0, ""}, Case{"1 2 0 2 .1 .1", true, 1.0, ""},
+          Case{"1 2 0 2 .1 .1 scale 0.75 mirror walk-right", true, 0.75, "walk-right"},
+          Case{"1 2 0 2 .1 .1 mirror walk-right scale 0.5", true, 0.5, "walk-right"},
+          Case{"1 2 0 2 .1 .1 mirror", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale", false, 0, ""},
+          Case{"1 2 0 2 .1 .1 scale 0", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale -1", false, 0, ""},
+          Case{"1 2 0 2 .1 .1 scale nan", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale 100", false, 0, ""}}) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto sheet = FrameSheet::parse(c.text, error);
+        ASSERT_EQ(sheet.has_value(), c.usable) << error;
+        if (sheet) {
+            EXPECT_EQ(sheet->scale, c.scale);
+            EXPECT_EQ(sheet->mirrorOf, c.mirrorOf);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(FrameSheet, MirroredCoordinatesSwapEachCellsLeftAndRightEdges) {
+    std::string error;
+    auto sheet = FrameSheet::parse("1 2 0 2 1 1", error);
+    ASSERT_TRUE(sheet);
+    const std::vector<float> mirrored = sheet->texCoords(true);
+    ASSERT_EQ(mirrored.size(), 16u);
+    // cell 1 (u from 0.5 to 1): its left corners read u = 1, its right ones u = 0.5; v is unchanged
+    const std::vector<float> cell1(mirrored.begin() + 8, mirrored.end());
+    EXPECT_EQ(cell1, (std::vector<float>{1.0f, 0.0f, 1.0f, 1.0f, 0.5f, 1.0f, 0.5f, 0.0f}));
+}
+
 TEST(FrameSheet, CellsMustBeAtLeastOnePixel) {
     std::string error;
     auto sheet = FrameSheet::parse("1 8 0 8 1 1 1 1 1 1 1 1", error);

@@ -98,6 +98,29 @@ TEST(RgbaImage, AFileThatIsNoImageGivesNothing) {
     EXPECT_FALSE(error.empty());
 }
 
+// A PNG cut short after its header gives nothing with the decoder's reason; so does a picture of another
+// format (a BMP), whose size nothing checks before it would be decoded.
+TEST(RgbaImage, ACutPngAndAnotherFormatGiveNothing) {
+    const std::string cut = tempPng("cut");
+    writeImage(cut, SDL_PIXELFORMAT_RGBA32);
+    std::filesystem::resize_file(cut, 40);
+    std::string error;
+    EXPECT_FALSE(RgbaImage::load(cut, error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove(cut);
+
+    const std::string bmp = tempPng("bmp") + ".bmp";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 20, 30));
+    ASSERT_EQ(SDL_SaveBMP(surface, bmp.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+    error.clear();
+    EXPECT_FALSE(RgbaImage::load(bmp, error));
+    std::filesystem::remove(bmp);
+    EXPECT_EQ(error, "not a PNG image");
+}
+
 } // namespace
 
 namespace {

@@ -51,7 +51,10 @@ protected:
         }
         writeFile("Assets/broken.png", "not an image at all");
         writeFile("Assets/broken.txt", "1 1 0 1 1");
-        list += "Assets\\broken Assets\\missing";
+        // Mirrors: the tree's has no image file of its own; the other mirrors what is not there.
+        writeFile("Assets/tree-left.txt", "1 1 0 1 1 mirror tree");
+        writeFile("Assets/ghost-left.txt", "1 1 0 1 1 mirror missing");
+        list += "Assets\\broken Assets\\missing Assets\\tree-left Assets\\ghost-left";
         writeFile(AssetList::fileName, list);
         renderer.setTextureCatalogue(AssetList::read());
         renderer.keepTexturesResident({shared});
@@ -66,6 +69,7 @@ protected:
         writeLevel("pause.lvl", {"pause-bg"});
         writeLevel("bad.lvl", {"broken", "missing", "sky"});
         writeLevel("switch.lvl", {"sky"}, "switcherE");
+        writeLevel("mirror.lvl", {"tree-left", "ghost-left", "sky"});
         addCamera();
     }
 
@@ -92,7 +96,7 @@ protected:
     Names resident() const {
         Names names;
         for (const char* name :
-             {"hero", "menu-bg", "menu-button", "sky", "tree", "pause-bg", "broken", "missing"})
+             {"hero", "menu-bg", "menu-button", "sky", "tree", "tree-left", "pause-bg", "broken", "missing"})
             if (renderer.findTexture(name) != nullptr) names.push_back(name);
         std::sort(names.begin(), names.end());
         return names;
@@ -169,6 +173,32 @@ TEST_F(TextureResidencyTest, BrokenAndMissingImagesAreLeftOutQuietlyAndNotTriedA
     EXPECT_TRUE(renderer.textureResidency().failed("missing"));
     EXPECT_FALSE(renderer.textureResidency().failed("sky"));
     EXPECT_EQ(resident(), (Names{"hero", "sky"}));
+}
+
+// A mirror shows the image of the texture it mirrors, flipped: that one comes in with it (the mirror's own
+// image file is never read) and stays while the mirror does, though nothing else wants it; a mirror of
+// what cannot be loaded is left out quietly.
+TEST_F(TextureResidencyTest, AMirrorBringsInTheImageItMirrorsAndKeepsItWhileItStays) {
+    ASSERT_TRUE(world.loadLevel("mirror.lvl"));
+    showFrame({"mirror.lvl"});
+    EXPECT_EQ(drawnTextures(), (Names{"sky", "tree-left"}));
+    EXPECT_EQ(resident(), (Names{"hero", "sky", "tree", "tree-left"}));
+    const Texture* tree = renderer.findTexture("tree");
+    const Texture* mirror = renderer.findTexture("tree-left");
+    ASSERT_TRUE(tree && mirror);
+    EXPECT_EQ(mirror->imageOf, "tree");
+    EXPECT_EQ(tree->imageOf, "");
+    EXPECT_EQ(mirror->frameWidth, 16.0f);
+    EXPECT_EQ(mirror->imageHeight, 8.0f);
+    EXPECT_TRUE(renderer.textureResidency().failed("ghost-left"));
+
+    ASSERT_TRUE(world.loadLevel("pause.lvl")); // a new stack: what is wanted is worked out afresh
+    showFrame({"mirror.lvl", "pause.lvl"});
+    EXPECT_EQ(resident(), (Names{"hero", "pause-bg", "sky", "tree", "tree-left"}));
+    world.unloadLevel("mirror.lvl");
+    world.unloadLevel("pause.lvl");
+    showFrame({});
+    EXPECT_EQ(resident(), (Names{"hero"}));
 }
 
 // What a component says its sprite may switch to is loaded with the level, before the switch; a name

@@ -55,6 +55,60 @@ TEST(TextureSource, TheRecordCarriesTheSheetAndTheFrameSizeWithoutGlNames) {
     EXPECT_EQ(record->texCoordBuffer, 0u);
 }
 
+// Art stored smaller than it is drawn: the image keeps its own pixels, the record the size it is drawn at
+// (the file's pixels over the scale), so a quad shows it as large as the full-size art.
+TEST(TextureSource, AScaledSheetIsDrawnAtItsSizeBeforeTheScale) {
+    struct Case {
+        const char* description;
+        float frameWidth, imageHeight;
+    };
+    for (const Case c : {Case{"1 3 1 3 0.1 0.2 0.3 scale 0.75", 42.0f, 53.0f},
+                         Case{"1 3 1 3 0.1 0.2 0.3 scale 2", 16.0f, 20.0f}}) {
+        SCOPED_TRACE(c.description);
+        const AssetEntry entry = writeAsset("scaled", c.description);
+        auto source = TextureSource::read(entry);
+        removeAsset(entry);
+        ASSERT_TRUE(source);
+        auto record = source->record();
+        EXPECT_EQ(record->frameWidth, c.frameWidth); // 96 / scale = 128 (or 48), in 3 columns
+        EXPECT_EQ(record->imageHeight, c.imageHeight);
+    }
+}
+
+// A mirror's description is read without its image, which need not exist; its record takes the size of
+// the texture it mirrors and that one's shown areas flipped, and only over a sheet of the same cells.
+TEST(TextureSource, AMirrorIsReadWithoutItsImageAndTakesTheMirroredOnesLayout) {
+    const AssetEntry entry = writeAsset("walk-left", "1 2 1 2 0.1 0.2 mirror walk-right", true);
+    auto source = TextureSource::read(entry);
+    removeAsset(entry);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->sheet.mirrorOf, "walk-right");
+    EXPECT_TRUE(source->image.pixels.empty());
+
+    Texture right;
+    right.rows = 1;
+    right.columns = 2;
+    right.frameCount = 2;
+    right.frameWidth = 48.0f;
+    right.imageHeight = 40.0f;
+    right.shownAreas = {ShownArea{0.1f, 0.2f, 0.6f, 0.9f}, ShownArea{0.0f, 0.0f, 1.0f, 1.0f}};
+    auto record = source->mirroredRecord(right, "walk-right");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->imageOf, "walk-right");
+    EXPECT_EQ(record->frameWidth, 48.0f);
+    EXPECT_EQ(record->imageHeight, 40.0f);
+    EXPECT_EQ(record->frameDurations, (std::vector<double>{0.1, 0.2}));
+    ASSERT_EQ(record->shownAreas.size(), 2u);
+    EXPECT_FLOAT_EQ(record->shownAreas[0].left, 0.4f);
+    EXPECT_FLOAT_EQ(record->shownAreas[0].right, 0.9f);
+    EXPECT_FLOAT_EQ(record->shownAreas[0].top, 0.2f);
+    EXPECT_FLOAT_EQ(record->shownAreas[0].bottom, 0.9f);
+    EXPECT_TRUE(record->shownAreas[1].whole());
+
+    right.columns = 3; // another layout than the mirror's
+    EXPECT_FALSE(source->mirroredRecord(right, "walk-right"));
+}
+
 // An image of one colour is stored as one pixel per cell, of that colour; one differing pixel keeps
 // the whole image. The record keeps the file's size either way.
 struct ShrinkCase {

@@ -21,6 +21,12 @@ struct ArtImage {
     int columns = 1;     // frames laid out row-major, frame 0 top left
     int rows = 1;
     bool loops = false;            // the animation starts again at frame 0 after the last frame
+    // Pixels stored per pixel of the size the game draws the picture at (256 to a world unit): below 1
+    // for art stored smaller than it is drawn. Written to the description as "scale S" when not 1.
+    double scale = 1.0;
+    // The image this one is the left-to-right mirror of, cell by cell (see mirrored()); written to the
+    // description as "mirror NAME" so that the game shows that image flipped instead of loading this one.
+    std::string mirrorOf;
     std::vector<double> durations; // seconds per frame; its size is the frame count
     FrameDrawer draw;
     // A text file written beside the picture as "<name><companionExtension>" when companion is set (the
@@ -40,7 +46,8 @@ ArtImage still(std::string name, int width, int height, FrameDrawer draw);
 ArtImage sheet(std::string name, int frameWidth, int frameHeight, int columns, bool loops,
                std::vector<double> durations, FrameDrawer draw);
 
-// The same sheet with every frame flipped left to right, pixel for pixel.
+// The same sheet with every frame flipped left to right, pixel for pixel. Its file is still written, but
+// its description names the source, whose image the game shares.
 ArtImage mirrored(std::string name, const ArtImage& source);
 
 // The tables, one per theme, and their concatenation in the order Assets.txt lists them.

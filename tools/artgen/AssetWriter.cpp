@@ -101,6 +101,8 @@ std::string describe(const ArtImage& image) {
                        (image.loops ? "1" : "0") + " " + std::to_string(image.frameCount());
     for (double d : image.durations)
         text += " " + formatSeconds(d);
+    if (image.scale != 1.0) text += " scale " + formatSeconds(image.scale);
+    if (!image.mirrorOf.empty()) text += " mirror " + image.mirrorOf;
     return text + "\n";
 }
 

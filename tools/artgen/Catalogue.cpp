@@ -29,6 +29,7 @@ ArtImage sheet(std::string name, int frameWidth, int frameHeight, int columns, b
 ArtImage mirrored(std::string name, const ArtImage& source) {
     ArtImage image = source;
     image.name = std::move(name);
+    image.mirrorOf = source.name;
     FrameDrawer original = source.draw;
     int w = source.frameWidth;
     int h = source.frameHeight;

@@ -111,9 +111,21 @@ Pose raisePose(int step) {
 // 96 + (436 - 96) * scale = 374, inside the view with a little ground below them.
 constexpr double playerFigureScale = 278.0 / 340.0;
 
+// The player's sheets are stored at three quarters of the figure's cell: in play at the default window
+// the figure is drawn at about 0.68 of its cell's pixels, so a full-size cell only spent memory (the
+// aiming sheets alone were 35 MB each decoded), while three quarters still holds the detail a 1920 x
+// 1080 full screen shows of it. Every fixed point of the cell keeps its place relative to the cell.
+constexpr double playerSheetScale = 0.75;
+constexpr int playerCellWidth = static_cast<int>(figureCellWidth * playerSheetScale);
+constexpr int playerCellHeight = static_cast<int>(figureCellHeight * playerSheetScale);
+static_assert(playerCellWidth == figureCellWidth * playerSheetScale &&
+                  playerCellHeight == figureCellHeight * playerSheetScale,
+              "the player's cell must stay a whole number of pixels");
+
 FrameDrawer poseDrawer(Pose (*poseOf)(int)) {
     return [poseOf](cairo_t* cr, int frame) {
         cairo_save(cr);
+        cairo_scale(cr, playerSheetScale, playerSheetScale);
         cairo_translate(cr, figureEyeX, figureEyeY);
         cairo_scale(cr, playerFigureScale, playerFigureScale);
         cairo_translate(cr, -figureEyeX, -figureEyeY);
@@ -124,8 +136,10 @@ FrameDrawer poseDrawer(Pose (*poseOf)(int)) {
 
 ArtImage figureSheet(const char* name, int columns, bool loops, int frames, double seconds,
                      Pose (*poseOf)(int)) {
-    return sheet(name, figureCellWidth, figureCellHeight, columns, loops,
-                 std::vector<double>(frames, seconds), poseDrawer(poseOf));
+    ArtImage image = sheet(name, playerCellWidth, playerCellHeight, columns, loops,
+                           std::vector<double>(frames, seconds), poseDrawer(poseOf));
+    image.scale = playerSheetScale;
+    return image;
 }
 
 Pose putAwayPose(int frame) {

@@ -143,8 +143,19 @@ void writeGameFolder(const fs::path& dir) {
     writeImage(dir / "Assets/anim.png", 256, 256, {yellow, magenta});
     writeText(dir / "Assets/anim.txt", "1 2 1 2 0.1 0.1\n");
     writeImage(dir / "Assets/undescribed.png", 256, 256, {white}); // no .txt: left out
-    writeText(dir / "Assets/Assets.txt", "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
-                                         "Assets\\undescribed Assets\\missing\n");
+    // Red on its left half, clear on its right; its mirror has a description only.
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect left{0, 0, 128, 256};
+        SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+        IMG_SavePNG(surface, (dir / "Assets/half.png").string().c_str());
+        SDL_FreeSurface(surface);
+    }
+    writeText(dir / "Assets/half.txt", "1 1 0 1 1.0\n");
+    writeText(dir / "Assets/half-left.txt", "1 1 0 1 1.0 mirror half\n");
+    writeText(dir / "Assets/Assets.txt",
+              "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
+              "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left\n");
     writeText(dir / "Config/staticE.txt", "transformC spriteC");
     writeText(dir / "Config/cameraE.txt", "transformC cameraC");
     writeText(dir / "Config/labelE.txt", "transformC textC");
@@ -185,6 +196,7 @@ private:
     bool depthOrder();
     bool equalDepth();
     bool animation();
+    bool mirror();
     bool debugShapes();
     bool loadingScreen();
     bool resize();
@@ -274,6 +286,7 @@ bool Harness::run(const std::string& name) {
                                                                   {"depth", &Harness::depthOrder},
                                                                   {"equal-depth", &Harness::equalDepth},
                                                                   {"animation", &Harness::animation},
+                                                                  {"mirror", &Harness::mirror},
                                                                   {"debug-shapes", &Harness::debugShapes},
                                                                   {"loading-screen", &Harness::loadingScreen},
                                                                   {"resize", &Harness::resize},
@@ -444,6 +457,22 @@ bool Harness::animation() {
     expect(draw(0.15), 640, 400, yellow, "looped back to frame 0");
     expect(last, 470, 400, yellow, "one frame is one unit wide (256 of 512 pixels)");
     expect(last, 460, 400, black, "and no wider");
+    return true;
+}
+
+// A mirror shows the image it mirrors flipped left to right, drawn over the part of its cell that shows
+// (the sprite program) and over the whole quad (the telescope program) alike.
+bool Harness::mirror() {
+    auto flag = sprite("flag", Point(0, 0, 0), "half");
+    camera(Point(0, 0, 2));
+    expect(draw(), 560, 400, red, "the image's left half");
+    expect(last, 720, 400, black, "its clear right half");
+    flag->getComponent<SpriteC>(ComponentTypes::sprite)->setTexture("half-left");
+    expect(draw(), 720, 400, red, "the mirror's right half");
+    expect(last, 560, 400, black, "the mirror's clear left half");
+    canvas->forceTelescope = true;
+    expect(draw(), 720, 400, red, "the mirror's right half through the telescope program");
+    expect(last, 560, 400, black, "its clear left half through the telescope program");
     return true;
 }
 

@@ -62,6 +62,8 @@ struct Description {
     bool valid = false;
     int rows = 0, columns = 0, loops = 0, frameCount = 0;
     std::vector<double> durations;
+    double scale = 1.0;   // "scale S" after the durations, for art stored smaller than it is drawn
+    std::string mirrorOf; // "mirror NAME" after them, for an image that is another one's mirror
 };
 
 Description readDescription(const fs::path& path) {
@@ -71,6 +73,15 @@ Description readDescription(const fs::path& path) {
     double seconds;
     while (in >> seconds)
         d.durations.push_back(seconds);
+    if (!in.eof()) {
+        in.clear();
+        std::string word;
+        while (in >> word) {
+            if (word == "scale" && in >> d.scale) continue;
+            if (word == "mirror" && in >> d.mirrorOf) continue;
+            return d; // nothing else may follow
+        }
+    }
     d.valid = in.eof();
     return d;
 }
@@ -121,10 +132,12 @@ const char* const playerSheets[] = {"player-idle", "player-walk", "player-telesc
 const char* const settingButtons[] = {"button-size-1280", "button-size-1024", "button-full-screen",
                                       "button-mute"};
 
-constexpr int playerCellWidth = 256;
-constexpr int playerCellHeight = 448;
-constexpr double aimPivotX = 128;
-constexpr double aimPivotY = 96;
+// The sheets are stored at three quarters of the figure's 256 x 448 drawing cell.
+constexpr double playerSheetScale = 0.75;
+constexpr int playerCellWidth = 192;
+constexpr int playerCellHeight = 336;
+constexpr double aimPivotX = 128 * playerSheetScale;
+constexpr double aimPivotY = 96 * playerSheetScale;
 
 // The game picks aim frame f = trunc(theta * 75 / 133) for an aim theta degrees below the upper limit.
 constexpr double aimBinDegrees = 133.0 / 75.0;
@@ -420,6 +433,9 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         if (e.loops >= 0) {
             EXPECT_EQ(d.loops != 0, e.loops != 0);
         }
+        // The player's sheets are drawn at the full cell's size though stored at three quarters of it.
+        const bool playerSheet = e.name.rfind("player-", 0) == 0;
+        EXPECT_EQ(d.scale, playerSheet ? playerSheetScale : 1.0);
     }
 }
 
@@ -623,6 +639,8 @@ TEST_F(ArtgenOutput, LeftAnimationsArePixelMirrorsOfRightOnes) {
         EXPECT_EQ(dr.columns, dl.columns);
         EXPECT_EQ(dr.loops, dl.loops);
         EXPECT_EQ(dr.durations, dl.durations);
+        EXPECT_EQ(dl.mirrorOf, right) << "the game shares the right sheet's image";
+        EXPECT_EQ(dr.mirrorOf, "");
         long mismatches = 0;
         for (int f = 0; f < dr.frameCount; ++f) {
             Cell c = cellOf(r, dr, f);
@@ -657,9 +675,10 @@ TEST_F(ArtgenOutput, PlayerFeetRestOnOneGroundLineInEveryFrame) {
     ASSERT_FALSE(lowestRows.empty());
     EXPECT_LE(lowestRows.rbegin()->first - lowestRows.begin()->first, 1)
         << "highest " << lowestRows.begin()->second << ", lowest " << lowestRows.rbegin()->second;
-    // The soles stand 150 pixels below the cell centre (0.59 units at size 1), where the camera of a
-    // level still shows them.
-    EXPECT_NEAR(lowestRows.begin()->first, playerCellHeight / 2 + 150, 3) << "the soles' row";
+    // The soles stand 150 drawing pixels below the cell centre (0.59 units at size 1), where the camera
+    // of a level still shows them.
+    EXPECT_NEAR(lowestRows.begin()->first, playerCellHeight / 2 + 150 * playerSheetScale, 3)
+        << "the soles' row";
 }
 
 struct Region {
