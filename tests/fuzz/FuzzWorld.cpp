@@ -7,7 +7,10 @@
 #include <string>
 
 #include "app/StartUp.h"
+#include "components/DialogC.h"
+#include "core/Entity.h"
 #include "core/Globals.h"
+#include "core/Names.h"
 #include "core/PerformanceCounter.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/SpriteC.h"
@@ -79,8 +82,15 @@ void FuzzWorld::empty() {
     PerformanceCounter::drive(0);
 }
 
-bool FuzzWorld::loadSetsFields() const {
-    return world.findEntity(SpriteC::mouseEntityName) != nullptr;
+bool FuzzWorld::loadChangesIt() const {
+    if (world.findEntity(SpriteC::mouseEntityName)) return true;
+    for (const auto& [name, entity] : world.allEntities()) {
+        auto dialog = entity->getComponent<DialogC>(ComponentTypes::dialog);
+        if (!dialog) continue;
+        for (const auto& word : dialog->liveWords())
+            if (word->templateName != DialogC::wordTemplate) return true;
+    }
+    return false;
 }
 
 void FuzzWorld::play(int steps) {

@@ -27,10 +27,12 @@ struct FuzzWorld {
     // world as it was made.
     void empty();
 
-    // Whether a load of this world sets stored fields of its own: the pointer's sprite (an entity named
-    // SpriteC::mouseEntityName) takes the pointer's picture at every load, whatever was saved. Such a
-    // world saves the same bytes from its second reload on, not from its first.
-    bool loadSetsFields() const;
+    // Whether this world, saved, loads back as another world: the pointer's sprite (an entity named
+    // SpriteC::mouseEntityName) takes the pointer's picture at every load, whatever was saved; and a
+    // dialog listing an entity of another template than its words' makes it a word when the dialog's
+    // record comes first (the entity's own record is then read into the word). Such a world saves the
+    // same bytes from its second reload on, not from its first.
+    bool loadChangesIt() const;
 
     // World steps of a level in play at 60 frames a second: the player holds right and presses E at the
     // second step, so the components that act on keys run their key paths too.

@@ -1,7 +1,7 @@
 // Level files from arbitrary bytes, read into the game's own registry: loading never crashes, never
 // allocates or loops by a count the file only claims; what it loaded plays a few frames, and what is
 // left saves into a file that loads back into the emptied world and saves to the same bytes (from the
-// second reload on where loading itself sets stored fields).
+// second reload on for the worlds that a load changes, FuzzWorld::loadChangesIt).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -30,11 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz.world.readLevel(in, "fuzz.lvl");
     }
     fuzz.play(3);
+    const bool changes = fuzz.loadChangesIt();
     TextWriter first;
     fuzz.world.writeLevel(first);
 
     const std::string second = reload(fuzz, first.text());
-    if (fuzz.loadSetsFields()) {
+    if (changes) {
         if (reload(fuzz, second) != second) std::abort();
     } else if (second != first.text()) {
         std::abort();

@@ -1,7 +1,7 @@
 // World snapshots from arbitrary bytes, read into the game's own registry: the bytes fill the six value
 // queues, then the world is rebuilt from them. Reading never crashes; whatever was rebuilt plays a few
 // frames, and its snapshot rebuilds the emptied world whose own snapshot holds the same values, bit for
-// bit (from the second rebuild on where loading itself sets stored fields).
+// bit (from the second rebuild on for the worlds that a load changes, FuzzWorld::loadChangesIt).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -125,12 +125,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz.empty();
     fuzz.world.readSnapshot(file);
     fuzz.play(3);
+    const bool changes = fuzz.loadChangesIt();
     VirtualFile first;
     fuzz.world.writeSnapshot(first);
     const std::size_t entities = fuzz.world.entityCount();
 
     const VirtualFile second = rebuild(fuzz, first, entities);
-    if (fuzz.loadSetsFields()) {
+    if (changes) {
         if (!sameSnapshot(second, rebuild(fuzz, second, entities))) std::abort();
     } else if (!sameSnapshot(first, second)) {
         std::abort();
