@@ -75,6 +75,7 @@ void FuzzWorld::empty() {
         world.unloadLevel(level);
     }
     globals().outbox.clear();
+    sound.clear();
     tick = TickData();
     tick.frameSeconds = frameSeconds;
     tick.topStateKind = StateKind::level;

@@ -51,15 +51,15 @@ std::string shortWave() {
     return wave;
 }
 
-// Every other word of the shipped lists in the seed folder is a file name; each becomes a short sound in
-// both folders, with "a.wav" beside them.
+// Every other word of the lists in the seed folder is a file name; each plain one becomes a short sound
+// in both folders, with "a.wav" beside them.
 std::set<std::string> listedNames() {
     std::set<std::string> names = {"a.wav"};
     for (const auto& entry : std::filesystem::directory_iterator(OMBRISLE_SOUND_SEEDS)) {
         std::ifstream list(entry.path());
         std::string name, volume;
         while (list >> name >> volume)
-            names.insert(name);
+            if (name.find('/') == std::string::npos && name != "." && name != "..") names.insert(name);
     }
     return names;
 }
