@@ -89,7 +89,7 @@ bool FuzzWorld::loadChangesIt() const {
         auto dialog = entity->getComponent<DialogC>(ComponentTypes::dialog);
         if (!dialog) continue;
         for (const auto& word : dialog->liveWords())
-            if (word->templateName != DialogC::wordTemplate) return true;
+            if (word->templateName != DialogC::wordTemplate || word->levelName != entity->levelName) return true;
     }
     return false;
 }
