@@ -51,12 +51,12 @@ std::string shortWave() {
     return wave;
 }
 
-// Every other word of the lists in the seed folder is a file name; each plain one becomes a short sound
-// in both folders, with "a.wav" beside them.
+// Every other word of the shipped lists among the seeds is a file name; each plain one becomes a short
+// sound in both folders, with "a.wav" beside them.
 std::set<std::string> listedNames() {
     std::set<std::string> names = {"a.wav"};
-    for (const auto& entry : std::filesystem::directory_iterator(OMBRISLE_SOUND_SEEDS)) {
-        std::ifstream list(entry.path());
+    for (const char* shipped : {SoundFiles::effectsList, SoundFiles::streamsList}) {
+        std::ifstream list(std::filesystem::path(OMBRISLE_SOUND_SEEDS) / shipped);
         std::string name, volume;
         while (list >> name >> volume)
             if (name.find('/') == std::string::npos && name != "." && name != "..") names.insert(name);
