@@ -13,12 +13,35 @@
 #include "core/Names.h"
 #include "core/PerformanceCounter.h"
 #include "graphics/GraphicsState.h"
+#include "graphics/Quad.h"
 #include "graphics/SpriteC.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureSource.h"
 #include "input/InputState.h"
 
 namespace {
 constexpr double frameSeconds = 1.0 / 60.0;
 constexpr int rightKey = 68; // D
+constexpr int cellPixels = 64;
+
+// The shipped frame sheets among the texture seeds, each as the record of an image of 64 pixel cells
+// under its texture name, and "default" of one cell: quads that name them animate and are drawn.
+void putSeedTextures(VisualManager& renderer) {
+    for (const auto& entry : std::filesystem::directory_iterator(OMBRISLE_TEXTURE_SEEDS)) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("grown-", 0) == 0) continue;
+        std::string error;
+        auto sheet = FrameSheet::load(entry.path().string(), error);
+        if (!sheet) continue;
+        TextureSource source{RgbaImage{}, *sheet};
+        source.width = sheet->columns * cellPixels;
+        source.height = sheet->rows * cellPixels;
+        renderer.putTexture(name, source.record());
+    }
+    TextureSource blank{RgbaImage{}, FrameSheet{1, 1, false, 1, {1.0}}};
+    blank.width = blank.height = cellPixels;
+    renderer.putTexture(Quad::defaultTextureName, blank.record());
+}
 } // namespace
 
 void enterScratchFolder() {
@@ -49,6 +72,7 @@ FuzzWorld::FuzzWorld() {
     tick.stackLevels = {"fuzz.lvl"};
     globals().tick = &tick;
     registerWorld(world, Systems{&renderer, &sound, &components, &input, &physics});
+    putSeedTextures(renderer);
 }
 
 FuzzWorld::~FuzzWorld() {
