@@ -59,15 +59,19 @@ void VisualManager::processMessages() {
     }
 }
 
-void VisualManager::orderVisuals() {
+void VisualManager::dropExpired() {
     const auto expired = [](const std::weak_ptr<SpriteC>& entry) { return entry.expired(); };
+    visuals.remove_if(expired);
+    pendingSprites.remove_if(expired);
+    texts.remove_if([](const std::weak_ptr<TextC>& entry) { return entry.expired(); });
+}
+
+void VisualManager::orderVisuals() {
     const auto nearer = [](const std::weak_ptr<SpriteC>& a, const std::weak_ptr<SpriteC>& b) {
         auto left = a.lock(), right = b.lock();
         return (left ? left->position().z : 0.0f) < (right ? right->position().z : 0.0f);
     };
-    visuals.remove_if(expired);
-    pendingSprites.remove_if(expired);
-    texts.remove_if([](const std::weak_ptr<TextC>& entry) { return entry.expired(); });
+    dropExpired();
     texts.sort([](const std::weak_ptr<TextC>& a, const std::weak_ptr<TextC>& b) {
         auto left = a.lock(), right = b.lock();
         return (left ? left->origin().z : 0.0f) < (right ? right->origin().z : 0.0f);
@@ -94,7 +98,12 @@ void runForFrame(Component& visual) {
 
 bool VisualManager::walkFrame(const TickData& inputs) {
     auto liveCamera = camera.lock();
-    if (!liveCamera) return false;
+    if (!liveCamera) {
+        // Nothing is drawn, but the lists still let go of what was removed: an entry keeps the memory
+        // of its component, and a world without a camera may make and remove entities for ever.
+        dropExpired();
+        return false;
+    }
     liveCamera->update();
     orderVisuals();
     settleTextures(inputs);

@@ -54,7 +54,8 @@ public:
     void processMessages() override;
 
     // The walk of one frame (camera update, depth order, running and drawing the visible sprites and
-    // every text). False, with nothing run or drawn, when there is no live camera.
+    // every text). False, with nothing run or drawn, when there is no live camera; the entries of
+    // removed sprites and texts are dropped all the same.
     bool walkFrame(const TickData& inputs);
 
     // While the editor is on top, the mode label and the frame round the selected entity's visible
@@ -141,6 +142,8 @@ protected:
     // of equal depth keep the order they were added in. Texts are sorted the same way by the depth of
     // their line. Expired entries are dropped.
     void orderVisuals();
+    // Drops the entries of sprites and texts that no longer exist from every list.
+    void dropExpired();
     // Computes this frame's telescope values from "thePlayer" (which needs a "playerC" and a
     // "transformC"), the camera and the pointer, and notes whether the telescope is raised.
     void takeTelescope(const CameraC& liveCamera, const TickData& inputs);

@@ -68,7 +68,14 @@ void InputManager::removeComponents(const std::string& entityName) {
 // the input state of this frame.
 void InputManager::update() {
     auto pointer = mouseFollower.lock();
-    if (!pointer) return; // without the pointer entity no listener fires and the editor sees no click
+    if (!pointer) {
+        // Without the pointer entity no listener fires and the editor sees no click; the lists still
+        // let go of what was removed, since an entry keeps the memory of its component.
+        eraseExpired(dragComponents);
+        eraseExpired(editorComponents);
+        eraseExpired(inputComponents);
+        return;
+    }
     runTurn(*pointer);
     std::shared_ptr<Entity> hovered = pointer->hoveredEntity().lock();
     repairFocus();

@@ -50,6 +50,11 @@ public:
     // In the order they fire; the same listener may appear more than once.
     const std::vector<InputListener*>& globalList() const { return globalListeners; }
     std::shared_ptr<PointerFollower> pointer() const { return mouseFollower.lock(); }
+    // The entries of the input, drag and editor lists, those of removed components included until the
+    // next update drops them.
+    std::size_t entryCount() const {
+        return inputComponents.size() + dragComponents.size() + editorComponents.size();
+    }
 
 private:
     void repairFocus();

@@ -4,88 +4,127 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "app/StartUp.h"
+#include "components/DialogC.h"
+#include "core/Entity.h"
 #include "core/Globals.h"
-#include "io/ISO.h"
-#include "io/OSO.h"
+#include "core/Names.h"
+#include "core/PerformanceCounter.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/Quad.h"
+#include "graphics/SpriteC.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureSource.h"
+#include "input/InputState.h"
 
 namespace {
-// Fields of every kind; version 0 had only the name and flag, 1 added the numbers, 2 the point.
-class AllKindsC : public Component {
-public:
-    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override {
-        return makeFor<AllKindsC>(o);
-    }
-    unsigned version() const override { return 2; }
-    void write(OSO& out) const override {
-        out.write(name);
-        out.write(flag);
-        out.write(count);
-        out.write(offset);
-        out.write(ratio);
-        out.write(scale);
-        out.write(where);
-    }
-    void read(ISO& in, unsigned storedVersion) override {
-        if (storedVersion > 2) return;
-        in.read(name);
-        in.read(flag);
-        if (storedVersion >= 1) {
-            in.read(count);
-            in.read(offset);
-            in.read(ratio);
-            in.read(scale);
-        }
-        if (storedVersion >= 2) in.read(where);
-    }
+constexpr double frameSeconds = 1.0 / 60.0;
+constexpr int rightKey = 68; // D
+constexpr int cellPixels = 64;
 
-    std::string name = "thing";
-    bool flag = false;
-    unsigned count = 3;
-    int offset = -2;
-    double ratio = 0.5;
-    float scale = 1.0f;
-    Point where{0, 0, 0, 1};
-};
-
-class EmptyC : public Component {
-public:
-    std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& o) const override {
-        return makeFor<EmptyC>(o);
+// The shipped frame sheets among the texture seeds, each as the record of an image of 64 pixel cells
+// under its texture name, and "default" of one cell: quads that name them animate and are drawn.
+void putSeedTextures(VisualManager& renderer) {
+    for (const auto& entry : std::filesystem::directory_iterator(OMBRISLE_TEXTURE_SEEDS)) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("grown-", 0) == 0) continue;
+        std::string error;
+        auto sheet = FrameSheet::load(entry.path().string(), error);
+        if (!sheet) continue;
+        TextureSource source{RgbaImage{}, *sheet};
+        source.width = sheet->columns * cellPixels;
+        source.height = sheet->rows * cellPixels;
+        renderer.putTexture(name, source.record());
     }
-};
+    TextureSource blank{RgbaImage{}, FrameSheet{1, 1, false, 1, {1.0}}};
+    blank.width = blank.height = cellPixels;
+    renderer.putTexture(Quad::defaultTextureName, blank.record());
+}
 } // namespace
 
-// Corpus folders must be given as absolute paths, since the target works in this folder.
 void enterScratchFolder() {
     static bool entered = false;
     if (entered) return;
     static const auto dir =
         std::filesystem::temp_directory_path() / ("ombrisle-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "Config");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(OMBRISLE_CONFIG_DIR, dir / "Config", std::filesystem::copy_options::recursive);
     std::filesystem::current_path(dir);
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     });
-    std::ofstream("Config/thingE.txt") << "allKindsC emptyC";
     entered = true;
 }
 
 FuzzWorld::FuzzWorld() {
     enterScratchFolder();
     resetGlobals();
+    resetInputState();
+    resetGraphicsState();
+    PerformanceCounter::drive(0);
     globals().system = &world;
-    components.registerSystem(SystemNames::componentManager);
-    world.registerPrototype("allKindsC", std::make_unique<AllKindsC>());
-    world.registerPrototype("emptyC", std::make_unique<EmptyC>());
-    world.mapComponentType("allKindsC", SystemNames::componentManager);
-    world.mapComponentType("emptyC", SystemNames::componentManager);
-    world.loadTemplate("thingE");
+    tick.frameSeconds = frameSeconds;
+    tick.topStateKind = StateKind::level;
+    tick.stackLevels = {"fuzz.lvl"};
+    globals().tick = &tick;
+    registerWorld(world, Systems{&renderer, &sound, &components, &input, &physics});
+    putSeedTextures(renderer);
 }
 
 FuzzWorld::~FuzzWorld() {
+    globals().tick = nullptr;
+    resetInputState();
+    resetGraphicsState();
+    PerformanceCounter::release();
     resetGlobals();
+}
+
+FuzzWorld& FuzzWorld::shared() {
+    static FuzzWorld* const world = new FuzzWorld();
+    return *world;
+}
+
+void FuzzWorld::empty() {
+    while (world.entityCount() > 0) {
+        const std::string level = world.allEntities().begin()->second->getLevelName();
+        world.unloadLevel(level);
+    }
+    world.step();
+    while (world.entityCount() > 0) {
+        const std::string level = world.allEntities().begin()->second->getLevelName();
+        world.unloadLevel(level);
+    }
+    globals().outbox.clear();
+    sound.clear();
+    tick = TickData();
+    tick.frameSeconds = frameSeconds;
+    tick.topStateKind = StateKind::level;
+    tick.stackLevels = {"fuzz.lvl"};
+    PerformanceCounter::drive(0);
+}
+
+bool FuzzWorld::loadChangesIt() const {
+    if (world.findEntity(SpriteC::mouseEntityName)) return true;
+    for (const auto& [name, entity] : world.allEntities()) {
+        auto dialog = entity->getComponent<DialogC>(ComponentTypes::dialog);
+        if (!dialog) continue;
+        for (const auto& word : dialog->liveWords())
+            if (word->templateName != DialogC::wordTemplate || word->levelName != entity->levelName) return true;
+    }
+    return false;
+}
+
+void FuzzWorld::play(int steps) {
+    for (int i = 0; i < steps; ++i) {
+        tick.keysDown[rightKey] = true;
+        tick.keysDown[Keys::interact] = i == 1;
+        tick.keysTriggered[Keys::interact] = i == 1;
+        PerformanceCounter::advance(frameSeconds);
+        world.step();
+        tick.clearTickInput();
+    }
 }

@@ -1,5 +1,7 @@
-// Level files from arbitrary bytes: loading never crashes, never allocates or loops by a count the file
-// only claims, and what it loaded saves into a file that loads back to the same bytes.
+// Level files from arbitrary bytes, read into the game's own registry: loading never crashes, never
+// allocates or loops by a count the file only claims; what it loaded plays a few frames, and what is
+// left saves into a file that loads back into the emptied world and saves to the same bytes (from the
+// second reload on for the worlds that a load changes, FuzzWorld::loadChangesIt).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,24 +10,35 @@
 #include "io/TextReader.h"
 #include "io/TextWriter.h"
 
+namespace {
+// The world emptied and the level read into it again, saved.
+std::string reload(FuzzWorld& fuzz, const std::string& saved) {
+    fuzz.empty();
+    TextReader in = TextReader::fromText(saved);
+    if (!fuzz.world.readLevel(in, "fuzz.lvl")) std::abort(); // a saved level always loads
+    TextWriter out;
+    fuzz.world.writeLevel(out);
+    return out.text();
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzWorld fuzz;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    FuzzWorld& fuzz = FuzzWorld::shared();
+    fuzz.empty();
     {
-        TextReader in = TextReader::fromText(text);
+        TextReader in = TextReader::fromText(std::string(reinterpret_cast<const char*>(data), size));
         fuzz.world.readLevel(in, "fuzz.lvl");
     }
-    fuzz.world.step(); // the loaded components run once
-
+    fuzz.play(3);
+    const bool changes = fuzz.loadChangesIt();
     TextWriter first;
     fuzz.world.writeLevel(first);
-    fuzz.world.unloadLevel("fuzz.lvl");
 
-    FuzzWorld again;
-    TextReader in = TextReader::fromText(first.text());
-    if (!again.world.readLevel(in, "fuzz.lvl")) std::abort(); // a saved level always loads
-    TextWriter second;
-    again.world.writeLevel(second);
-    if (second.text() != first.text()) std::abort();
+    const std::string second = reload(fuzz, first.text());
+    if (changes) {
+        if (reload(fuzz, second) != second) std::abort();
+    } else if (second != first.text()) {
+        std::abort();
+    }
     return 0;
 }

@@ -154,6 +154,25 @@ TEST_F(VisualManagerTest, WithoutACameraNothingIsRunOrDrawn) {
     EXPECT_EQ(renderer.drawn.size(), 1u);
 }
 
+// A world without a camera that makes and removes entities keeps no entry of them: each holds the
+// memory of its component.
+TEST_F(VisualManagerTest, WithoutACameraRemovedVisualsLeaveTheLists) {
+    for (int round = 0; round < 3; ++round) {
+        addSprite("kept", 0);
+        addSprite("gone", 0);
+        addText("label", Point(0, 0, 0), "gone");
+        world.unloadLevel("test");
+        addSprite("kept", 0);
+        EXPECT_FALSE(renderer.walkFrame(frame()));
+        EXPECT_EQ(renderer.pendingCount(), 1u);
+        EXPECT_EQ(renderer.textCount(), 0u);
+        world.unloadLevel("test");
+    }
+    addCamera();
+    EXPECT_TRUE(renderer.walkFrame(frame()));
+    EXPECT_EQ(renderer.visualCount(), 0u);
+}
+
 TEST_F(VisualManagerTest, TheViewLooksFromTheCameraAlongMinusZ) {
     addCamera(Point(1, 2, 3));
     renderer.walkFrame(frame());

@@ -38,6 +38,22 @@ TEST_F(InputWorld, NothingFiresWithoutALiveMouseFollower) {
     EXPECT_EQ(own + global, 2) << "the pointer entity is gone";
 }
 
+// An entry keeps the memory of its component: without the pointer entity, a world that makes and
+// removes entities must still let go of them.
+TEST_F(InputWorld, WithoutAMouseFollowerRemovedComponentsLeaveTheLists) {
+    for (int round = 0; round < 3; ++round) {
+        makeEntity("door", {ComponentTypes::input, ComponentTypes::drag, ComponentTypes::editor});
+        makeEntity("kept" + std::to_string(round), {ComponentTypes::drag}, "other");
+        frame();
+        world().unloadLevel("test");
+        frame();
+        EXPECT_EQ(input->entryCount(), 1u + static_cast<std::size_t>(round));
+    }
+    world().unloadLevel("other");
+    frame();
+    EXPECT_EQ(input->entryCount(), 0u);
+}
+
 TEST_F(InputWorld, TheMouseFollowerRunsFirstEvenAsleep) {
     auto pointer = addPointer();
     std::vector<int> seen;
