@@ -24,8 +24,9 @@ constexpr double frameSeconds = 1.0 / 60.0;
 constexpr int rightKey = 68; // D
 constexpr int cellPixels = 64;
 
-// The shipped frame sheets among the texture seeds, each as the record of an image of 64 pixel cells
-// under its texture name, and "default" of one cell: quads that name them animate and are drawn.
+// The game's frame-sheet descriptions copied into the texture corpus, each as the record of an image of
+// 64 pixel cells under its texture name, and "default" of one cell: quads that name them animate and
+// are drawn.
 void putSeedTextures(VisualManager& renderer) {
     for (const auto& entry : std::filesystem::directory_iterator(OMBRISLE_TEXTURE_SEEDS)) {
         const std::string name = entry.path().stem().string();

@@ -2,8 +2,8 @@
 // The world the fuzz targets read into: the game's own registry, filled as start-up fills it (every
 // component type, the real component, input and physics systems, the renderer's frame pass without GL,
 // a sound system that only records what it is told, the shipped entity templates), with texture records
-// of the shipped frame sheets among the seeds, in a scratch folder of the process's own. Nothing here
-// opens a window, a GL context or an audio device.
+// of the game's frame-sheet descriptions from the texture corpus, in a scratch folder of the process's
+// own. Nothing here opens a window, a GL context or an audio device.
 #include <memory>
 
 #include "support/FramePass.h"

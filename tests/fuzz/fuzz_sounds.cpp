@@ -51,7 +51,7 @@ std::string shortWave() {
     return wave;
 }
 
-// Every other word of the shipped lists among the seeds is a file name; each plain one becomes a short
+// Every other word of the game's sound lists in the corpus is a file name; each plain one becomes a short
 // sound in both folders, with "a.wav" beside them.
 std::set<std::string> listedNames() {
     std::set<std::string> names = {"a.wav"};
