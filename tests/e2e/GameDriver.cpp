@@ -88,6 +88,9 @@ GameDriver::~GameDriver() {
 bool GameDriver::start() {
     ended = false;
     status = 0;
+    // Emptied before the game starts, not by its shell: a read right after the start must never find
+    // what an earlier game in this folder wrote.
+    std::ofstream(outputFile, std::ios::trunc).flush();
     pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
