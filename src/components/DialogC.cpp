@@ -68,7 +68,8 @@ void DialogC::write(OSO& out) const {
 
 // The record replaces the list: a record read again over a live dialog (a level loaded over its own
 // entities, a failed record undone) must not list the words twice. A word read before its own record
-// is made here uninitialised; its record, later in the same file, fills and initialises it.
+// is made here as an uninitialised stand-in; its record, later in the same file, remakes it under its
+// own template and level, fills and initialises it.
 void DialogC::read(ISO& in, unsigned storedVersion) {
     if (storedVersion != 0) return;
     unsigned count = 0;
@@ -80,9 +81,7 @@ void DialogC::read(ISO& in, unsigned storedVersion) {
         in.read(name);
         if (in.failed()) return;
         if (!world) continue;
-        auto entity = world->findEntity(name);
-        if (!entity) entity = world->createEntity(wordTemplate, name, wordLevel());
-        words.push_back(entity);
+        words.push_back(world->referEntity(wordTemplate, name, wordLevel()));
     }
 }
 

@@ -99,6 +99,26 @@ std::shared_ptr<Entity> SystemManager::spawnEntity(const std::string& templateNa
     return buildEntity(templateName, name, levelName, true);
 }
 
+std::shared_ptr<Entity> SystemManager::referEntity(const std::string& templateName, const std::string& name,
+                                                   const std::string& levelName) {
+    if (auto existing = findEntity(name)) return existing;
+    auto made = createEntity(templateName, name, levelName);
+    if (readingRecords) standIns.insert(made->name);
+    return made;
+}
+
+// The stand-in's object stays, since the records read before hold it; only what it was made of changes.
+void SystemManager::remakeStandIn(Entity& entity, const std::string& templateName, const std::string& levelName) {
+    for (const auto& [typeName, component] : entity.components)
+        entity.mailbox.removeChild(typeName);
+    entity.components.clear();
+    entity.templateName = templateName;
+    entity.levelName = levelName;
+    if (const auto* types = findTemplate(templateName))
+        for (const auto& typeName : *types)
+            makeComponent(typeName, entity);
+}
+
 std::shared_ptr<Component> SystemManager::attachComponent(const std::string& typeName, Entity& entity) {
     auto made = makeComponent(typeName, entity);
     if (made) made->initialize();

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
                                         const std::string& levelName);
     // Returns the new component, or nullptr when the type has no prototype or no registered system.
     std::shared_ptr<Component> attachComponent(const std::string& typeName, Entity& entity);
+    // An entity named in another entity's record: the one of that name, or else a new uninitialised
+    // stand-in of templateName. A stand-in made while a level or snapshot is read is remade from its own
+    // record when that record comes later in the same read, under the record's template and level.
+    std::shared_ptr<Entity> referEntity(const std::string& templateName, const std::string& name,
+                                        const std::string& levelName);
     std::shared_ptr<Entity> findEntity(const std::string& name) const;
     // Files the entity under newName, its mailbox included. False, changing nothing, when the name is
     // empty or taken, or the entity is not this registry's live entity under its current name.
@@ -117,9 +123,11 @@ private:
     std::shared_ptr<Entity> buildEntity(const std::string& templateName, const std::string& name,
                                         const std::string& levelName, bool initializeNew);
     std::shared_ptr<Component> makeComponent(const std::string& typeName, Entity& entity);
+    void remakeStandIn(Entity& entity, const std::string& templateName, const std::string& levelName);
     void removeEntity(std::map<std::string, std::shared_ptr<Entity>>::iterator it);
     void sweepDead();
     bool readWorld(ISO& in, const std::string* levelName);
+    bool readRecords(ISO& in, const std::string* levelName);
     bool readComponents(ISO& in, Entity& entity);
     static void writeComponents(OSO& out, const Entity& entity);
     // Where the last read of records stopped, set by readWorld and readComponents as they go.
@@ -139,5 +147,7 @@ private:
     int unnamedCount = 0;
     std::vector<std::string> killed;
     ReadStop readStop;
+    bool readingRecords = false;
+    std::set<std::string> standIns; // made by referEntity during the current read, their records not yet read
     std::string lastLoadProblem;
 };

@@ -126,6 +126,15 @@ std::string SystemManager::ReadStop::describe() const {
 // maxLevelEntities records, whatever its count says.
 bool SystemManager::readWorld(ISO& in, const std::string* levelName) {
     readStop = {};
+    standIns.clear();
+    readingRecords = true;
+    const bool whole = readRecords(in, levelName);
+    readingRecords = false;
+    standIns.clear();
+    return whole;
+}
+
+bool SystemManager::readRecords(ISO& in, const std::string* levelName) {
     unsigned count = 0;
     in.read(count);
     if (in.failed()) return stopAt("the entity count is missing or malformed");
@@ -141,8 +150,12 @@ bool SystemManager::readWorld(ISO& in, const std::string* levelName) {
         if (levelName == nullptr) in.read(storedLevel);
         if (in.failed()) return stopAt(unreadableValue);
         readStop.entity = "entity \"" + name + "\"";
-        const bool existed = findEntity(name) != nullptr;
-        auto entity = createEntity(templateName, name, levelName ? *levelName : storedLevel);
+        const std::string& level = levelName ? *levelName : storedLevel;
+        // A stand-in for a name read earlier in this file counts as new: its record makes it.
+        const bool standIn = standIns.erase(name) > 0;
+        const bool existed = !standIn && findEntity(name) != nullptr;
+        auto entity = createEntity(templateName, name, level);
+        if (standIn) remakeStandIn(*entity, templateName, level);
         std::map<std::string, std::shared_ptr<Component>> componentsBefore;
         VirtualFile kept;
         if (existed) {

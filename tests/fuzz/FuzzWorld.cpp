@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/StartUp.h"
-#include "components/DialogC.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
 #include "core/Names.h"
@@ -109,14 +108,7 @@ void FuzzWorld::empty() {
 }
 
 bool FuzzWorld::loadChangesIt() const {
-    if (world.findEntity(SpriteC::mouseEntityName)) return true;
-    for (const auto& [name, entity] : world.allEntities()) {
-        auto dialog = entity->getComponent<DialogC>(ComponentTypes::dialog);
-        if (!dialog) continue;
-        for (const auto& word : dialog->liveWords())
-            if (word->templateName != DialogC::wordTemplate || word->levelName != entity->levelName) return true;
-    }
-    return false;
+    return world.findEntity(SpriteC::mouseEntityName) != nullptr;
 }
 
 void FuzzWorld::play(int steps) {

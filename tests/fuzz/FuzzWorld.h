@@ -29,11 +29,8 @@ struct FuzzWorld {
     void empty();
 
     // Whether this world, saved, loads back as another world: the pointer's sprite (an entity named
-    // SpriteC::mouseEntityName) takes the pointer's picture at every load, whatever was saved; and a
-    // dialog listing an entity of another template than its words', or of another level than its own,
-    // makes it a word of its own level when the dialog's record comes first (the entity's own record is
-    // then read into that word, whose template and level stay). Such a world saves the same bytes from
-    // its second reload on, not from its first.
+    // SpriteC::mouseEntityName) takes the pointer's picture at every load, whatever was saved. Such a
+    // world saves the same bytes from its second reload on, not from its first.
     bool loadChangesIt() const;
 
     // World steps of a level in play at 60 frames a second: the player holds right and presses E at the

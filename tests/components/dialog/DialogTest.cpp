@@ -13,6 +13,7 @@
 #include "app/StartUp.h"
 #include "io/TextReader.h"
 #include "io/TextWriter.h"
+#include "io/VirtualFile.h"
 
 namespace {
 
@@ -252,6 +253,54 @@ TEST_F(Dialog, ALevelWithADialogReadsBackAndTakesItsWordsAlongWhenUnloaded) {
     world().unloadLevel(levelName);
     for (const char* name : {"coffee", "word1", "word2"})
         EXPECT_FALSE(world().findEntity(name)) << name;
+}
+
+// A dialog may list an entity that is no word of its own level: one of another template, or, in a
+// snapshot, of another level. Its record comes after the dialog's, which meets the name first.
+TEST_F(Dialog, AWordOfAnotherTemplateOrLevelReadsBackAsItsOwnRecordSays) {
+    struct Row {
+        const char* label;
+        const char* plaqueLevel;
+        bool snapshot;
+    };
+    const Row rows[] = {
+        {"level file, another template", levelName, false},
+        {"snapshot, another template and level", "hall.lvl", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        auto dialog = addDialog("coffee");
+        addWord("word1", Point(0, 0, 0), dialog.get());
+        dialog->words.push_back(world().spawnEntity("plainE", "plaque", row.plaqueLevel));
+        // A snapshot's queues are used up by reading it, so each comparison takes a fresh one.
+        const auto stored = [&] {
+            VirtualFile snapshot;
+            world().writeSnapshot(snapshot);
+            EXPECT_TRUE(world().saveLevel(levelName));
+            std::ifstream file(levelName);
+            std::stringstream text;
+            text << file.rdbuf();
+            return std::make_pair(snapshot, text.str());
+        };
+        auto before = stored();
+        world().unloadLevel(levelName);
+        world().unloadLevel("hall.lvl");
+        ASSERT_EQ(world().entityCount(), 2u) << "the pointer and the camera";
+        VirtualFile read = before.first;
+        ASSERT_TRUE(row.snapshot ? world().readSnapshot(read) : world().loadLevel(levelName));
+
+        auto plaque = world().findEntity("plaque");
+        ASSERT_TRUE(plaque);
+        EXPECT_EQ(plaque->templateName, "plainE");
+        EXPECT_EQ(plaque->levelName, row.plaqueLevel);
+        EXPECT_EQ(plaque->components.size(), 1u) << "its record's transform, nothing of a word";
+        EXPECT_EQ(namesOf(*dialogOf("coffee")), (std::vector<std::string>{"word1", "plaque"}));
+        const auto after = stored();
+        EXPECT_TRUE(after.first == before.first) << "the same snapshot after one reload";
+        EXPECT_EQ(after.second, before.second) << "the same level file after one reload";
+        world().unloadLevel(levelName);
+        world().unloadLevel("hall.lvl");
+    }
 }
 
 TEST(DialogStartUp, TheShippedTemplatesAndTheTypesFitThePuzzle) {
