@@ -108,7 +108,10 @@ GraphicsManager::GraphicsManager(wxWindow* parent)
 }
 
 GraphicsManager::~GraphicsManager() {
-    if (context && SetCurrent(*context)) releaseGL();
+    if (context && SetCurrent(*context))
+        releaseGL();
+    else
+        dropStream(true); // nothing of GL can be deleted without its context
     if (globals().graphics == this) globals().graphics = nullptr;
 }
 
@@ -501,6 +504,7 @@ void GraphicsManager::fitViewport() {
 }
 
 void GraphicsManager::releaseTextures() {
+    dropStream();
     for (auto& [name, texture] : textures)
         TextureLoader::release(*texture);
     textures.clear();
@@ -554,6 +558,11 @@ std::unique_ptr<Texture> GraphicsManager::mirrorTexture(const Texture& of, const
                                                         const TextureSource& source) {
     redrawNeeded = true;
     return TextureLoader::mirror(of, ofName, source);
+}
+
+std::unique_ptr<StripUpload> GraphicsManager::beginStrips(const AssetEntry& entry, const TextureSource& source) {
+    redrawNeeded = true;
+    return TextureLoader::beginStrips(entry, source);
 }
 
 void GraphicsManager::releaseTexture(Texture& texture) {

@@ -66,6 +66,8 @@ protected:
     std::unique_ptr<Texture> mirrorTexture(const Texture& of, const std::string& ofName,
                                            const TextureSource& source) override;
     void releaseTexture(Texture& texture) override;
+    std::unique_ptr<StripUpload> beginStrips(const AssetEntry& entry, const TextureSource& source) override;
+    void streamEntered() override { redrawNeeded = true; }
     void waitedForTexture() override;
 
 private:

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "graphics/AssetList.h"
+#include "graphics/StripUpload.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureSource.h"
 
@@ -28,7 +29,67 @@ std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry, const Text
         std::cerr << TextureSource::tooLarge(entry, image.width, image.height, largest) << std::endl;
         return nullptr;
     }
+    if (source.streamed) {
+        auto strips = beginStrips(entry, source);
+        strips->advance();
+        return strips->finish();
+    }
     return upload(source);
+}
+
+namespace {
+void setSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The GL texture is made at its full size first, so that each strip goes straight into it: GL fills a
+// new texture at once, and the decoded strips never add up to more than one.
+class GlStripUpload : public StripUpload {
+public:
+    GlStripUpload(const AssetEntry& entry, const TextureSource& source) : StripUpload(entry, source) {
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        const RgbaImage& image = source.image;
+        if (largest > 0 && (image.width > largest || image.height > largest)) {
+            std::cerr << TextureSource::tooLarge(entry, image.width, image.height, largest) << std::endl;
+            refuse();
+            return;
+        }
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        setSampling();
+    }
+    ~GlStripUpload() override {
+        if (name != 0) glDeleteTextures(1, &name);
+    }
+    void abandon() override { name = 0; }
+
+protected:
+    void takeStrip(int top, int count, const unsigned char* rgba) override {
+        if (name == 0) return;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, described().image.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rgba);
+    }
+    void complete(Texture& texture) override {
+        texture.glTexture = name;
+        name = 0; // the record owns it now
+        TextureLoader::uploadCoords(texture, described().sheet.texCoords());
+    }
+
+private:
+    GLuint name = 0;
+};
+} // namespace
+
+std::unique_ptr<StripUpload> TextureLoader::beginStrips(const AssetEntry& entry, const TextureSource& source) {
+    return std::make_unique<GlStripUpload>(entry, source);
 }
 
 std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {
@@ -41,10 +102,7 @@ std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4); // RGBA rows are always a multiple of 4 bytes
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setSampling();
 
     uploadCoords(*texture, source.sheet.texCoords());
     return texture;

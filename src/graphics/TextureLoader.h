@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class StripUpload;
 struct AssetEntry;
 struct Texture;
 struct TextureSource;
@@ -24,9 +25,12 @@ public:
     // own that flip each cell; null when the sheets do not match.
     static std::unique_ptr<Texture> mirror(const Texture& of, const std::string& ofName,
                                            const TextureSource& source);
+    // The upload of a streamed image into a GL texture made now at its full size, a strip at a time;
+    // one that ends at once, the reason reported, when the image is too large for GL.
+    static std::unique_ptr<StripUpload> beginStrips(const AssetEntry& entry, const TextureSource& source);
     // Deletes the record's GL objects, but a shared image (imageOf), which its owner deletes.
     static void release(Texture& texture);
 
-private:
+    // The coordinate buffer of the record's cells.
     static void uploadCoords(Texture& texture, const std::vector<float>& coords);
 };

@@ -1,9 +1,14 @@
 #include "graphics/TextureResidency.h"
 
+#include <algorithm>
+
+#include "graphics/RgbaImage.h"
+
 // A name listed twice keeps its last path, as loading the list in order would.
 void TextureResidency::setCatalogue(const std::vector<AssetEntry>& list) {
     entries = list;
     byName.clear();
+    pixelsByPath.clear();
     for (std::size_t i = 0; i < entries.size(); ++i)
         byName[entries[i].name] = i;
 }
@@ -50,18 +55,38 @@ std::vector<AssetEntry> TextureResidency::loadOrder(const std::set<std::string>&
                                                     const std::set<std::string>& resident) const {
     std::vector<AssetEntry> order;
     std::set<std::string> taken;
+    std::size_t groupStart = 0;
     const auto add = [&](const std::string& name) {
         const AssetEntry* found = entry(name);
         if (found == nullptr || failed(name) || resident.count(name) != 0 || !taken.insert(name).second)
             return;
         order.push_back(*found);
     };
+    const auto endGroup = [&] {
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(groupStart), order.end(),
+                         [&](const AssetEntry& a, const AssetEntry& b) { return storedPixels(a) > storedPixels(b); });
+        groupStart = order.size();
+    };
     for (const std::string& name : live)
         add(name);
-    for (auto level = stack.rbegin(); level != stack.rend(); ++level)
+    endGroup();
+    for (auto level = stack.rbegin(); level != stack.rend(); ++level) {
         for (const std::string& name : levelTextures(*level))
             add(name);
+        endGroup();
+    }
     for (const std::string& name : shared)
         add(name);
+    endGroup();
     return order;
+}
+
+unsigned long long TextureResidency::storedPixels(const AssetEntry& entry) const {
+    auto known = pixelsByPath.find(entry.path);
+    if (known != pixelsByPath.end()) return known->second;
+    unsigned width = 0, height = 0;
+    const unsigned long long pixels =
+        RgbaImage::pngSize(entry.path + ".png", width, height) ? 1ull * width * height : 0;
+    pixelsByPath.emplace(entry.path, pixels);
+    return pixels;
 }

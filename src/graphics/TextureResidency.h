@@ -32,7 +32,9 @@ public:
     std::set<std::string> wanted(const std::set<std::string>& live) const;
     // The catalogued names to load, most urgent first, leaving out those resident or failed: the live
     // names, the levels of the stack from the top down (the next screen is the one under the top), then
-    // the shared ones.
+    // the shared ones. Within each of these the largest images come first: an image being uploaded is
+    // held twice for a moment (decoded and in GL), and that moment costs least while the fewest of the
+    // others are resident.
     std::vector<AssetEntry> loadOrder(const std::set<std::string>& live,
                                       const std::set<std::string>& resident) const;
 
@@ -42,8 +44,12 @@ public:
     // Everything may be tried again (a new GL context loads from nothing).
     void forgetFailures() { failedNames.clear(); }
 
+    // The pixels of the entry's image as its file's header gives them (read once), 0 when it has none.
+    unsigned long long storedPixels(const AssetEntry& entry) const;
+
 private:
     std::vector<AssetEntry> entries;
+    mutable std::map<std::string, unsigned long long> pixelsByPath;
     std::map<std::string, std::size_t> byName; // index into entries
     std::vector<std::string> shared;
     std::map<std::string, std::set<std::string>> byLevel;

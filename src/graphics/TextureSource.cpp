@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "graphics/AssetList.h"
+#include "graphics/PngRows.h"
 #include "graphics/Texture.h"
 
 std::string TextureSource::tooLarge(const AssetEntry& entry, long long width, long long height, int largest) {
@@ -25,7 +26,15 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int la
     auto sheet = FrameSheet::load(descriptionFile, error);
     // A mirror shows another texture's image: its own file is not decoded.
     if (sheet && !sheet->mirrorOf.empty()) return TextureSource{RgbaImage(), std::move(*sheet)};
-    auto image = RgbaImage::load(imageFile, error);
+    const bool streamed = 4ull * width * height >= streamedBytes && PngRows::fits(imageFile);
+    std::optional<RgbaImage> image;
+    if (streamed) {
+        image = RgbaImage();
+        image->width = static_cast<int>(width);
+        image->height = static_cast<int>(height);
+    } else {
+        image = RgbaImage::load(imageFile, error);
+    }
     if (!image) return std::nullopt;
     if (sheet && !sheet->fitsImage(image->width, image->height, error)) sheet.reset();
     if (!sheet) {
@@ -36,7 +45,8 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int la
     TextureSource source{std::move(*image), std::move(*sheet)};
     source.width = static_cast<int>(std::lround(source.image.width / source.sheet.scale));
     source.height = static_cast<int>(std::lround(source.image.height / source.sheet.scale));
-    source.shrinkUniform();
+    source.streamed = streamed;
+    if (!streamed) source.shrinkUniform();
     return source;
 }
 

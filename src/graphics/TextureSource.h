@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ struct TextureSource {
     // the sheet's scale.
     int width = 0;
     int height = 0;
+    // The pixels are left in the file, to be read a strip of rows at a time as they are uploaded
+    // (StripUpload): image has the file's size and no pixels. So are large images read that PngRows
+    // takes, so that no image of that size is ever held twice, decoded and in GL, at the same moment.
+    bool streamed = false;
+    static constexpr std::size_t streamedBytes = std::size_t{8} << 20; // 4 bytes per pixel, and more
 
     // The largest side read when the renderer has not said what its GL takes (without a display): what
     // Mesa's software GL gives. An image past it would be refused by the upload anyway.
@@ -32,7 +38,7 @@ struct TextureSource {
     // unreadable or inconsistent description is reported on standard error with the file's name, and so
     // is an image whose header gives a side longer than largestSide pixels, before any of it is decoded
     // (a damaged or hostile header can claim gigabytes). A mirror's description alone is read, its image
-    // left empty.
+    // left empty. A large image is checked and described but not decoded (streamed).
     static std::optional<TextureSource> read(const AssetEntry& entry, int largestSide = defaultLargestSide);
     // The line reported for an image of width x height pixels that GL cannot hold as one texture.
     static std::string tooLarge(const AssetEntry& entry, long long width, long long height, int largest);

@@ -429,10 +429,12 @@ void VisualManager::settleTextures(const TickData& inputs) {
     if (live.empty()) live = liveTextureNames();
     wantedNames = residency.wanted(live);
     releaseUnwanted();
+    const std::set<std::string> shown = shownTextureNames();
+    if (streaming && shown.count(streaming->entry().name) != 0) advanceStream(std::nullopt);
     std::set<std::string> resident;
     for (const auto& [name, texture] : textures)
         resident.insert(name);
-    const std::set<std::string> shown = shownTextureNames();
+    if (streaming) resident.insert(streaming->entry().name);
     for (const AssetEntry& entry : residency.loadOrder(shown, resident)) {
         if (shown.count(entry.name) == 0) break;
         admit(entry, decoder.take(entry));
@@ -443,6 +445,8 @@ void VisualManager::settleTextures(const TickData& inputs) {
 }
 
 void VisualManager::releaseUnwanted() {
+    if (streaming && residency.catalogued(streaming->entry().name) && wantedNames.count(streaming->entry().name) == 0)
+        dropStream();
     std::set<std::string> shared; // images that mirrors which stay show
     for (const auto& [name, texture] : textures)
         if (!texture->imageOf.empty() && (!residency.catalogued(name) || wantedNames.count(name) != 0))
@@ -459,20 +463,48 @@ void VisualManager::releaseUnwanted() {
     }
 }
 
+// A streamed image goes on within the same budget, before anything else is taken: it was the first taken.
 void VisualManager::uploadReady(double budgetSeconds) {
-    const auto started = std::chrono::steady_clock::now();
-    const auto budget = std::chrono::duration<double>(budgetSeconds);
+    const auto started = StripUpload::Clock::now();
+    const auto budget = std::chrono::duration_cast<StripUpload::Clock::duration>(std::chrono::duration<double>(budgetSeconds));
+    const std::optional<StripUpload::Clock::time_point> deadline =
+        budgetSeconds > 0 ? std::optional(started + budget) : std::nullopt;
+    if (!advanceStream(deadline)) return;
     while (auto decoded = decoder.takeReady()) {
-        if (textures.count(decoded->entry.name) == 0 && wantedNames.count(decoded->entry.name) != 0)
-            admit(decoded->entry, std::move(decoded->source));
-        if (budgetSeconds > 0 && std::chrono::steady_clock::now() - started >= budget) break;
+        if (textures.count(decoded->entry.name) == 0 && wantedNames.count(decoded->entry.name) != 0) {
+            if (decoded->source && decoded->source->streamed && decoded->source->sheet.mirrorOf.empty()) {
+                streaming = beginStrips(decoded->entry, *decoded->source);
+                if (!advanceStream(deadline)) return;
+            } else {
+                admit(decoded->entry, std::move(decoded->source));
+            }
+        }
+        if (deadline && StripUpload::Clock::now() >= *deadline) break;
     }
+}
+
+bool VisualManager::advanceStream(std::optional<StripUpload::Clock::time_point> deadline) {
+    if (!streaming) return true;
+    if (!streaming->advance(deadline)) return false;
+    std::unique_ptr<StripUpload> finished = std::move(streaming);
+    enter(finished->entry(), finished->finish());
+    streamEntered();
+    return true;
+}
+
+void VisualManager::dropStream(bool contextLost) {
+    if (streaming && contextLost) streaming->abandon();
+    streaming.reset();
 }
 
 const Texture* VisualManager::residentTexture(const std::string& name) {
     if (const Texture* found = findTexture(name)) return found;
     const AssetEntry* entry = residency.entry(name);
     if (entry == nullptr || residency.failed(name)) return nullptr;
+    if (streamingName(name)) {
+        advanceStream(std::nullopt);
+        return findTexture(name);
+    }
     // A name no sprite listed when its level was loaded (a level maker's edit, a message's picture): it
     // is kept from now on like the rest of what live sprites show.
     wantedNames.insert(name);
@@ -490,9 +522,22 @@ const Texture* VisualManager::admit(const AssetEntry& entry, std::optional<Textu
         const std::string& ofName = source->sheet.mirrorOf;
         const Texture* of = ofName == entry.name ? nullptr : residentTexture(ofName);
         if (of && of->imageOf.empty()) texture = mirrorTexture(*of, ofName, *source);
+    } else if (source && source->streamed) {
+        // Wanted now: the upload in progress is finished first (it may be this one), and a new one all
+        // at once.
+        const bool inProgress = streamingName(entry.name);
+        advanceStream(std::nullopt);
+        if (inProgress) return findTexture(entry.name);
+        auto upload = beginStrips(entry, *source);
+        upload->advance();
+        texture = upload->finish();
     } else if (source) {
         texture = uploadTexture(entry, *source);
     }
+    return enter(entry, std::move(texture));
+}
+
+const Texture* VisualManager::enter(const AssetEntry& entry, std::unique_ptr<Texture> texture) {
     if (!texture) {
         residency.markFailed(entry.name);
         return nullptr;
@@ -508,6 +553,7 @@ const Texture* VisualManager::admit(const AssetEntry& entry, std::optional<Textu
 }
 
 void VisualManager::texturesDropped() {
+    dropStream(true);
     residency.forgetFailures();
     decoder.clear();
     wantedNames.clear();

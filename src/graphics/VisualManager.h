@@ -16,6 +16,7 @@
 #include "graphics/Matrix4.h"
 #include "graphics/QuadDraw.h"
 #include "graphics/Texture.h"
+#include "graphics/StripUpload.h"
 #include "graphics/TextureDecoder.h"
 #include "graphics/TextureResidency.h"
 
@@ -126,6 +127,15 @@ protected:
         return source.mirroredRecord(of, ofName);
     }
     virtual void releaseTexture(Texture& texture) { (void)texture; }
+    // The upload of a streamed image (TextureSource::streamed). Headless, one that makes the record alone.
+    virtual std::unique_ptr<StripUpload> beginStrips(const AssetEntry& entry, const TextureSource& source) {
+        return std::make_unique<StripUpload>(entry, source);
+    }
+    // The upload in progress, if any, is dropped with what it holds (the textures of a level that is
+    // going). With contextLost, its GL names went with their context and are not deleted.
+    void dropStream(bool contextLost = false);
+    // After a streamed image is entered, frames after the one its upload began in.
+    virtual void streamEntered() {}
     // After each texture loaded while a frame waits for it.
     virtual void waitedForTexture() {}
     // The texture of that name, loaded now if the asset list has it and it is not loaded yet.
@@ -164,6 +174,12 @@ protected:
 private:
     // Enters a read asset (with its glyph table) unless it failed or is no longer wanted.
     const Texture* admit(const AssetEntry& entry, std::optional<TextureSource> source);
+    // The record, entered under the entry's name with its glyph table; a null one marks the name failed.
+    const Texture* enter(const AssetEntry& entry, std::unique_ptr<Texture> texture);
+    // Goes on with the streamed upload until it is done (then entered) or the deadline has passed; true
+    // when none is left in progress.
+    bool advanceStream(std::optional<StripUpload::Clock::time_point> deadline);
+    bool streamingName(const std::string& name) const { return streaming && streaming->entry().name == name; }
     // The names live sprites show or may show, with what their entities' components may switch to.
     std::set<std::string> liveTextureNames() const;
     // The names this frame binds: every quad's primary and secondary texture, the font (texts and the
@@ -173,6 +189,8 @@ private:
 
     TextureResidency residency;
     TextureDecoder decoder;
+    // A large image being uploaded over several frames; it is entered when done.
+    std::unique_ptr<StripUpload> streaming;
     std::set<std::string> wantedNames; // as of the last settle that found something changed
     bool residencyDirty = true;
     static constexpr int rescanFrames = 30;

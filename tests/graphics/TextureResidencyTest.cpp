@@ -11,6 +11,7 @@
 #include "GraphicsWorld.h"
 #include "graphics/AssetList.h"
 #include "graphics/TextureDecoder.h"
+#include "graphics/TextureResidency.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ class TextureResidencyTest : public GraphicsWorld {
 protected:
     static constexpr const char* shared = "hero";
 
-    // A 16 x 8 image of one frame, under Assets/ in the working directory.
-    static void writeImage(const std::string& name) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    // An image of one frame, 16 x 8 unless told, under Assets/ in the working directory.
+    static void writeImage(const std::string& name, int width = 16, int height = 8) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         EXPECT_EQ(IMG_SavePNG(surface, ("Assets/" + name + ".png").c_str()), 0) << SDL_GetError();
         SDL_FreeSurface(surface);
         writeFile("Assets/" + name + ".txt", "1 1 0 1 1");
@@ -163,6 +164,34 @@ TEST_F(TextureResidencyTest, ALevelsFirstFrameHasItsTexturesTheCoveredOnesComeAf
     EXPECT_NE(renderer.findTexture(shared), nullptr);
 }
 
+// Urgency first (live, then the stack from the top down, then the shared ones), and within each group
+// the largest image first; an image whose file gives no size goes last in its group.
+TEST_F(TextureResidencyTest, TheLargestImagesOfEachGroupLoadFirst) {
+    writeImage("sky", 64, 64);
+    writeImage("menu-button", 32, 32);
+    writeImage("hero", 8, 8);
+    writeImage("pause-bg", 16, 16);
+    writeImage("crowd", 48, 48);
+    writeImage("badge", 40, 40);
+    writeFile("Assets/crowd.txt", "1 1 0 1 1");
+    writeFile("Assets/badge.txt", "1 1 0 1 1");
+    TextureResidency residency;
+    residency.setCatalogue(AssetList::parse("Assets\\hero Assets\\menu-bg Assets\\menu-button Assets\\sky "
+                                            "Assets\\tree Assets\\pause-bg Assets\\missing Assets\\crowd "
+                                            "Assets\\badge"));
+    residency.keepAlways({"hero", "badge"});
+    residency.noteLevelTextures("menu.lvl", {"menu-bg", "menu-button"});
+    residency.noteLevelTextures("pause.lvl", {"pause-bg", "crowd"});
+    residency.setStackLevels({"menu.lvl", "pause.lvl"});
+
+    Names order;
+    for (const AssetEntry& entry : residency.loadOrder({"tree", "missing", "sky"}, {"crowd"}))
+        order.push_back(entry.name);
+    EXPECT_EQ(order, (Names{"sky", "tree", "missing", "pause-bg", "menu-button", "menu-bg", "badge", "hero"}));
+    EXPECT_EQ(residency.storedPixels(*residency.entry("sky")), 64u * 64u);
+    EXPECT_EQ(residency.storedPixels(*residency.entry("missing")), 0u);
+}
+
 TEST_F(TextureResidencyTest, BrokenAndMissingImagesAreLeftOutQuietlyAndNotTriedAgain) {
     ASSERT_TRUE(world.loadLevel("bad.lvl"));
     for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
@@ -214,6 +243,54 @@ TEST_F(TextureResidencyTest, SwitchedToTexturesAreThereAtTheSwitch) {
     sprite->setTexture("pause-bg");
     showFrame({"switch.lvl"});
     EXPECT_EQ(drawnTextures(), (Names{"pause-bg"}));
+}
+
+// A large image offered by a component is uploaded a strip at a time over the frames that follow, and
+// entered when whole; a sprite switching to it meanwhile has it finished at once; a level that goes while
+// its image is on the way takes the upload with it, and the image comes again with the level.
+TEST_F(TextureResidencyTest, ALargeImageArrivesOverSeveralFramesOrAtOnceWhenShown) {
+    writeImage("tree", 1536, 1536); // 9 MB decoded: read in strips
+    ASSERT_TRUE(world.loadLevel("switch.lvl"));
+    const auto framesUntilTree = [&] {
+        int frames = 0;
+        for (; frames < 1000 && renderer.findTexture("tree") == nullptr; ++frames) {
+            showFrame({"switch.lvl"}, false);
+            renderer.uploadReady(1e-9); // a strip a frame
+        }
+        return frames;
+    };
+    EXPECT_GT(framesUntilTree(), 3);
+    const Texture* tree = renderer.findTexture("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->frameWidth, 1536.0f);
+
+    world.unloadLevel("switch.lvl");
+    showFrame({});
+    ASSERT_EQ(renderer.findTexture("tree"), nullptr);
+    ASSERT_TRUE(world.loadLevel("switch.lvl"));
+    showFrame({"switch.lvl"}, false);
+    renderer.uploadReady(1e-9);
+    ASSERT_EQ(renderer.findTexture("tree"), nullptr) << "on its way";
+    auto sprite = world.findEntity("switch.lvl:sky")->getComponent<SpriteC>(ComponentTypes::sprite);
+    sprite->setTexture("tree");
+    showFrame({"switch.lvl"}, false);
+    EXPECT_EQ(drawnTextures(), (Names{"tree"})) << "finished for the frame that shows it";
+    sprite->setTexture("sky");
+    sprite.reset(); // the sprite goes with its level
+
+    world.unloadLevel("switch.lvl");
+    showFrame({});
+    ASSERT_TRUE(world.loadLevel("switch.lvl"));
+    showFrame({"switch.lvl"}, false);
+    renderer.uploadReady(1e-9);
+    ASSERT_EQ(renderer.findTexture("tree"), nullptr) << "on its way";
+    world.unloadLevel("switch.lvl");
+    showFrame({"menu.lvl"}); // the upload goes with the level
+    renderer.uploadReady(0);
+    EXPECT_EQ(renderer.findTexture("tree"), nullptr);
+    EXPECT_FALSE(renderer.textureResidency().failed("tree"));
+    ASSERT_TRUE(world.loadLevel("switch.lvl"));
+    EXPECT_GT(framesUntilTree(), 3) << "read again from its start";
 }
 
 // A component's list is read again every few frames: what it newly offers is read in the background

@@ -153,9 +153,20 @@ void writeGameFolder(const fs::path& dir) {
     }
     writeText(dir / "Assets/half.txt", "1 1 0 1 1.0\n");
     writeText(dir / "Assets/half-left.txt", "1 1 0 1 1.0 mirror half\n");
+    // Large enough to be uploaded a strip of rows at a time: blue above, green below, and a clear left
+    // quarter; stored at 8 pixels per drawn pixel, so it is drawn one unit by half a unit.
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2048, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect top{512, 0, 1536, 512}, bottom{512, 512, 1536, 512};
+        SDL_FillRect(surface, &top, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        SDL_FillRect(surface, &bottom, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+        IMG_SavePNG(surface, (dir / "Assets/large.png").string().c_str());
+        SDL_FreeSurface(surface);
+    }
+    writeText(dir / "Assets/large.txt", "1 1 0 1 1.0 scale 8\n");
     writeText(dir / "Assets/Assets.txt",
               "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
-              "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left\n");
+              "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left Assets\\large\n");
     writeText(dir / "Config/staticE.txt", "transformC spriteC");
     writeText(dir / "Config/cameraE.txt", "transformC cameraC");
     writeText(dir / "Config/labelE.txt", "transformC textC");
@@ -197,6 +208,7 @@ private:
     bool equalDepth();
     bool animation();
     bool mirror();
+    bool streamed();
     bool debugShapes();
     bool loadingScreen();
     bool resize();
@@ -287,6 +299,7 @@ bool Harness::run(const std::string& name) {
                                                                   {"equal-depth", &Harness::equalDepth},
                                                                   {"animation", &Harness::animation},
                                                                   {"mirror", &Harness::mirror},
+                                                                  {"streamed", &Harness::streamed},
                                                                   {"debug-shapes", &Harness::debugShapes},
                                                                   {"loading-screen", &Harness::loadingScreen},
                                                                   {"resize", &Harness::resize},
@@ -473,6 +486,22 @@ bool Harness::mirror() {
     canvas->forceTelescope = true;
     expect(draw(), 720, 400, red, "the mirror's right half through the telescope program");
     expect(last, 560, 400, black, "its clear left half through the telescope program");
+    return true;
+}
+
+// An image uploaded in strips lands where a whole upload would put it: each strip at its own rows, the
+// clear part left out, at the size its scale gives.
+bool Harness::streamed() {
+    sprite("poster", Point(0, 0, 0), "large");
+    camera(Point(0, 0, 2));
+    // A unit is 347 pixels across here: the quad spans x 467 to 813 and y 313 to 487.
+    const Picture p = draw();
+    expect(p, 700, 330, blue, "the upper half, from the first strips");
+    expect(p, 700, 470, green, "the lower half, from the last strips");
+    expect(p, 510, 400, black, "the clear left quarter");
+    expect(p, 600, 400, green, "right of the clear quarter");
+    expect(p, 700, 300, black, "above the half unit it is drawn");
+    expect(p, 830, 400, black, "right of the unit it is drawn");
     return true;
 }
 
