@@ -624,8 +624,10 @@ std::vector<ArtImage> doorImages() {
     return {
         storedAt(doorScale, still("door", doorSide, doorSide, [](cairo_t* cr, int) { drawLeaf(cr); })),
         storedAt(doorScale, still("locked-door", doorSide, doorSide, drawLocked)),
-        storedAt(doorScale, sheet("opening-door", doorSide, doorSide, swingColumns, false, swing, drawOpening)),
-        storedAt(doorScale, sheet("closing-door", doorSide, doorSide, swingColumns, false, swing, drawClosing)),
+        storedAt(doorScale,
+                 sheet("opening-door", doorSide, doorSide, swingColumns, false, swing, drawOpening)),
+        storedAt(doorScale,
+                 sheet("closing-door", doorSide, doorSide, swingColumns, false, swing, drawClosing)),
         storedAt(doorScale, still("door-frame", doorSide, doorSide, drawFrame)),
     };
 }

@@ -15,8 +15,8 @@ constexpr double blankScale = 1.0 / 16;
 
 // Gameplay hides or swaps a picture by showing one of these; they must stay fully transparent.
 ArtImage blank(int width, int height) {
-    return storedAt(blankScale, still(std::to_string(width) + "x" + std::to_string(height) + "-alpha",
-                                      width, height, [](cairo_t*, int) {}));
+    return storedAt(blankScale, still(std::to_string(width) + "x" + std::to_string(height) + "-alpha", width,
+                                      height, [](cairo_t*, int) {}));
 }
 
 void drawDefault(cairo_t* cr, int) {

@@ -151,8 +151,8 @@ constexpr double aimPivotY = 96 * playerSheetScale;
 // The game picks aim frame f = trunc(theta * 75 / 133) for an aim theta degrees below the upper limit.
 constexpr double aimBinDegrees = 133.0 / 75.0;
 
-// Door pictures (drawn size): the leaf fills columns 128 to 384 (the hinge is its left edge) down to the bottom edge,
-// which stands on the floor; the passage of "door-frame" has the leaf's outline.
+// Door pictures (drawn size): the leaf fills columns 128 to 384 (the hinge is its left edge) down to the
+// bottom edge, which stands on the floor; the passage of "door-frame" has the leaf's outline.
 constexpr int doorSide = 512;
 constexpr int leafLeft = 128;
 constexpr int leafRight = 384;
@@ -420,10 +420,10 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
     for (const char* side : {"right2", "left2"}) {
         auto named = [side](const char* sheet) { return std::string(sheet) + "-" + side; };
         // The player's sheets are drawn at the full cell's size though stored at three quarters of it.
-        for (const auto& [sheet, frames, loops] : {std::tuple{"player-idle", 0, 1}, std::tuple{"player-walk", 0, 1},
-                                                   std::tuple{"player-telescope", 0, 0},
-                                                   std::tuple{"player-aim", 75, -1},
-                                                   std::tuple{"player-put-away", 0, 0}})
+        for (const auto& [sheet, frames, loops] :
+             {std::tuple{"player-idle", 0, 1}, std::tuple{"player-walk", 0, 1},
+              std::tuple{"player-telescope", 0, 0}, std::tuple{"player-aim", 75, -1},
+              std::tuple{"player-put-away", 0, 0}})
             table.push_back(
                 {named(sheet), figureCellWidth, figureCellHeight, frames, loops, playerSheetScale});
     }
@@ -455,8 +455,9 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
 // but those shown 1:1 on a full screen and the font atlas; every other scaled picture is a blank or at
 // three quarters, and every scale gives a whole drawn size.
 TEST_F(ArtgenOutput, OnlyFullScreenPicturesKeepAMegabyteAtTheirDrawnSize) {
-    const std::set<std::string> fullScreen = {"zk-splash",    "Q9-splash",   "main-menu-bg", "options-menu-bg",
-                                              "pause-menu-bg", "credits-card", "ending-card"};
+    const std::set<std::string> fullScreen = {"zk-splash",       "Q9-splash",     "main-menu-bg",
+                                              "options-menu-bg", "pause-menu-bg", "credits-card",
+                                              "ending-card"};
     for (const std::string& name : names()) {
         SCOPED_TRACE(name);
         Picture p = picture(name);
