@@ -1,11 +1,13 @@
 // Every level file the game ships loads and saves back to the same bytes through the game's own
-// registry, and every texture a shipped sprite names is in the game's texture list.
+// registry, and every texture a shipped sprite names is in the game's texture list; the shipped art is
+// read back at the size levels draw it at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "app/StartUp.h"
 #include "components/ButtonC.h"
@@ -23,7 +25,11 @@
 #include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
+#include "graphics/AssetList.h"
+#include "graphics/ShownArea.h"
 #include "graphics/SpriteC.h"
+#include "graphics/Texture.h"
+#include "graphics/TextureSource.h"
 #include "levels/LevelChain.h"
 #include "levels/LevelFiles.h"
 #include "physics/BoundingBox.h"
@@ -287,4 +293,59 @@ TEST_F(ShippedLevels, NoQuitButtonSitsWhereAButtonOfTheScreenBeforeItWas) {
     EXPECT_EQ(leading, 7);
     EXPECT_EQ(quits, 5) << "the main menu's Quit behind Back and the three Main menu buttons, the pause "
                            "menu's behind Back";
+}
+
+namespace {
+std::optional<TextureSource> shippedTexture(const std::string& name) {
+    return TextureSource::read({std::string(OMBRISLE_DATA) + "/Assets/" + name, name});
+}
+} // namespace
+
+// Art stored smaller than it is drawn is read back at the size it is drawn at, so a level shows it as
+// large as ever: the size of each cell, in pixels of 256 to a world unit, from the shipped files.
+TEST(ShippedArt, ScaledPicturesAreDrawnAtTheirFullSize) {
+    struct Row {
+        const char* name;
+        float frameWidth, frameHeight;
+        double scale;
+    };
+    const Row rows[] = {
+        {"door", 512, 512, 0.75},           {"opening-door", 512, 512, 0.75},
+        {"door-frame", 512, 512, 0.75},     {"elevator-closing", 512, 512, 0.75},
+        {"open-elevator", 512, 512, 0.75},  {"lift-shaft", 512, 1024, 0.75},
+        {"desk", 1280, 1280, 0.75},         {"conveyer-belt", 1024, 128, 0.75},
+        {"intro-sky", 2048, 512, 0.75},     {"intro-tree", 512, 640, 0.75},
+        {"room-pit-back", 1024, 256, 0.75}, {"night-sky", 1024, 256, 0.75},
+        {"main-menu-bg", 1280, 800, 1},     {"player-aim-right2", 256, 448, 0.75},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto source = shippedTexture(row.name);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->sheet.scale, row.scale);
+        const auto record = source->record();
+        EXPECT_EQ(record->frameWidth, row.frameWidth);
+        EXPECT_EQ(record->frameHeight(), row.frameHeight);
+    }
+}
+
+// The blanks, stored at a sixteenth, hide a picture by showing nothing at the size their name gives:
+// the renderer finds no part of any cell to draw.
+TEST(ShippedArt, BlanksAreDrawnAtTheirNamedSizeAndShowNothing) {
+    for (const auto& [name, width, height] :
+         {std::tuple{"128x128-alpha", 128, 128}, std::tuple{"128x256-alpha", 128, 256},
+          std::tuple{"512x512-alpha", 512, 512}, std::tuple{"2048x512-alpha", 2048, 512},
+          std::tuple{"1280x1280-alpha", 1280, 1280}}) {
+        SCOPED_TRACE(name);
+        const auto source = shippedTexture(name);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->sheet.scale, 1.0 / 16);
+        EXPECT_EQ(source->width, width);
+        EXPECT_EQ(source->height, height);
+        // What the loader gives the record when it uploads the image.
+        EXPECT_FALSE(source->image.opaque());
+        const auto shown = ShownArea::ofCells(source->image, source->sheet.rows, source->sheet.columns);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].empty());
+    }
 }

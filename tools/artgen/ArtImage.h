@@ -46,6 +46,17 @@ ArtImage still(std::string name, int width, int height, FrameDrawer draw);
 ArtImage sheet(std::string name, int frameWidth, int frameHeight, int columns, bool loops,
                std::vector<double> durations, FrameDrawer draw);
 
+// The scale large level art is stored at (pictures of a megabyte or more decoded, at 4 bytes a pixel):
+// at the default window a level shows its art at about 0.68 of its drawn size, so the full size only
+// spent memory, while three quarters still holds the detail a 1920 x 1080 full screen shows of it, as
+// for the player's sheets. Full-screen cards and menus are shown 1:1 and keep their full size.
+constexpr double largeArtScale = 0.75;
+
+// The same picture stored at `scale` of the size it is drawn at: the cells hold the drawn frame size times
+// the scale, and the drawer, which keeps drawing at the drawn size, runs under a cairo_scale, so every
+// shape is anti-aliased at the stored size. The drawn size must give whole cells (checkLayout says so).
+ArtImage storedAt(double scale, ArtImage image);
+
 // The same sheet with every frame flipped left to right, pixel for pixel. Its file is still written, but
 // its description names the source, whose image the game shares.
 ArtImage mirrored(std::string name, const ArtImage& source);

@@ -447,8 +447,9 @@ void drawCrate(cairo_t* cr, int) {
 
 std::vector<ArtImage> beltImages() {
     return {
-        sheet("conveyer-belt", beltWidth, beltHeight, beltColumns, true,
-              std::vector<double>(beltFrames, beltFrameSeconds), drawBelt),
+        // Stored at three quarters, the belt moves 6 of its pixels a frame: still a whole number.
+        storedAt(largeArtScale, sheet("conveyer-belt", beltWidth, beltHeight, beltColumns, true,
+                                      std::vector<double>(beltFrames, beltFrameSeconds), drawBelt)),
         still("blue-panel-a", panelSide, panelSide, [](cairo_t* cr, int) { drawCountPanel(cr, 1); }),
         still("blue-panel-b", panelSide, panelSide, [](cairo_t* cr, int) { drawCountPanel(cr, 2); }),
         still("blue-panel-c", panelSide, panelSide, [](cairo_t* cr, int) { drawCountPanel(cr, 3); }),

@@ -1,5 +1,6 @@
 #include "ArtImage.h"
 
+#include <cmath>
 #include <utility>
 
 namespace artgen {
@@ -23,6 +24,21 @@ ArtImage sheet(std::string name, int frameWidth, int frameHeight, int columns, b
     image.loops = loops;
     image.durations = std::move(durations);
     image.draw = std::move(draw);
+    return image;
+}
+
+ArtImage storedAt(double scale, ArtImage image) {
+    image.frameWidth = static_cast<int>(std::lround(image.frameWidth * scale));
+    image.frameHeight = static_cast<int>(std::lround(image.frameHeight * scale));
+    image.scale = scale;
+    FrameDrawer original = std::move(image.draw);
+    if (original)
+        image.draw = [original, scale](cairo_t* cr, int frame) {
+            cairo_save(cr);
+            cairo_scale(cr, scale, scale);
+            original(cr, frame);
+            cairo_restore(cr);
+        };
     return image;
 }
 
@@ -81,6 +97,14 @@ std::string checkLayout(const ArtImage& image) {
     for (double d : image.durations)
         if (!(d > 0)) return who + "frame durations must be positive";
     if (!image.draw) return who + "has no drawing function";
+    // The game reads the scale back and draws the picture at the cells over it; the 1/16 .. 16 bounds
+    // are those it accepts.
+    if (!(image.scale >= 1.0 / 16 && image.scale <= 16)) return who + "scale must lie in 1/16 .. 16";
+    for (int side : {image.frameWidth, image.frameHeight}) {
+        const double drawn = side / image.scale;
+        if (std::abs(drawn - std::round(drawn)) > 1e-6)
+            return who + "cells over the scale must be whole pixels";
+    }
     if (image.companion && image.companionExtension.empty())
         return who + "has a companion file without a name";
     return {};

@@ -63,8 +63,15 @@ void leafPath(cairo_t* cr) {
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
+// Every door picture is stored at this scale, stills and sheets alike, so a door switching between
+// them shows no jump; the swung leaf is traced at the stored size (storedSide pixels a side).
+constexpr double doorScale = largeArtScale;
+constexpr int storedSide = static_cast<int>(doorSide * doorScale);
+static_assert(storedSide == doorSide * doorScale, "a door's cell must stay a whole number of pixels");
+
+// A stored-size surface.
 SurfacePtr doorSurface() {
-    return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, doorSide, doorSide),
+    return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, storedSide, storedSide),
                       cairo_surface_destroy);
 }
 
@@ -496,7 +503,7 @@ void drawLocked(cairo_t* cr, int) {
     padlock(cr, archCentreX, crossY + 4);
 }
 
-// Bilinear sample of a premultiplied ARGB32 surface; outside the surface is transparent.
+// Bilinear sample of a premultiplied ARGB32 stored-size surface; outside the surface is transparent.
 struct Premultiplied {
     double a = 0, r = 0, g = 0, b = 0;
 };
@@ -509,7 +516,7 @@ Premultiplied sample(const unsigned char* data, int stride, double x, double y) 
     for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx) {
             int px = x0 + dx, py = y0 + dy;
-            if (px < 0 || py < 0 || px >= doorSide || py >= doorSide) continue;
+            if (px < 0 || py < 0 || px >= storedSide || py >= storedSide) continue;
             double w = (dx ? tx : 1 - tx) * (dy ? ty : 1 - ty);
             std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + py * stride)[px];
             out.a += w * (p >> 24);
@@ -523,11 +530,13 @@ Premultiplied sample(const unsigned char* data, int stride, double x, double y) 
 // The leaf turned `degrees` about its hinge, away from the viewer into the passage, in perspective: a
 // vertical line of the leaf a distance u from the hinge lands at depth u sin(angle) behind the doorway
 // and shrinks toward the eye point by eyeDistance / (eyeDistance + depth). Each picture pixel is traced
-// back to the leaf (3 x 3 samples), so the turned leaf keeps every detail and has no seams.
+// back to the leaf (3 x 3 samples), so the turned leaf keeps every detail and has no seams. Both the
+// flat leaf and the turned one are stored-size surfaces; the tracing itself runs in picture pixels.
 SurfacePtr swungLeaf(double degrees) {
     const double angle = degrees * M_PI / 180, sine = std::sin(angle), cosine = std::cos(angle);
     SurfacePtr flat = doorSurface();
     cairo_t* cr = cairo_create(flat.get());
+    cairo_scale(cr, doorScale, doorScale);
     drawLeaf(cr);
     // Turned away from the light, the leaf darkens, most at its far edge deep in the passage.
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
@@ -545,19 +554,23 @@ SurfacePtr swungLeaf(double degrees) {
     const int targetStride = cairo_image_surface_get_stride(turned.get());
     const double hingeFromEye = leafLeft - eyeX;
     const int samples = 3;
-    for (int py = 0; py < doorSide; ++py)
-        for (int px = static_cast<int>(leafLeft) - 1; px <= static_cast<int>(leafRight); ++px) {
+    const int firstColumn = static_cast<int>(std::floor(leafLeft * doorScale)) - 1;
+    const int lastColumn = static_cast<int>(std::ceil(leafRight * doorScale));
+    for (int py = 0; py < storedSide; ++py)
+        for (int px = firstColumn; px <= lastColumn; ++px) {
             Premultiplied sum;
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
-                    const double x = px + (sx + 0.5) / samples, y = py + (sy + 0.5) / samples;
+                    const double x = (px + (sx + 0.5) / samples) / doorScale;
+                    const double y = (py + (sy + 0.5) / samples) / doorScale;
                     const double fromEye = x - eyeX;
                     const double denominator = fromEye * sine - eyeDistance * cosine;
                     if (std::abs(denominator) < 1e-9) continue;
                     const double u = eyeDistance * (hingeFromEye - fromEye) / denominator;
                     if (u < 0 || u > leafWidth) continue;
                     const double shrink = eyeDistance / (eyeDistance + u * sine);
-                    Premultiplied s = sample(source, sourceStride, leafLeft + u, eyeY + (y - eyeY) / shrink);
+                    Premultiplied s = sample(source, sourceStride, (leafLeft + u) * doorScale,
+                                             (eyeY + (y - eyeY) / shrink) * doorScale);
                     sum.a += s.a, sum.r += s.r, sum.g += s.g, sum.b += s.b;
                 }
             const double n = samples * samples;
@@ -582,6 +595,7 @@ void drawSwing(cairo_t* cr, double degrees) {
     cairo_save(cr);
     leafPath(cr);
     cairo_clip(cr);
+    cairo_identity_matrix(cr); // the turned leaf is already at the stored size
     cairo_set_source_surface(cr, leaf.get(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -608,11 +622,13 @@ void drawClosing(cairo_t* cr, int frame) {
 std::vector<ArtImage> doorImages() {
     const std::vector<double> swing(swingFrames, swingFrameSeconds);
     return {
-        still("door", doorSide, doorSide, [](cairo_t* cr, int) { drawLeaf(cr); }),
-        still("locked-door", doorSide, doorSide, drawLocked),
-        sheet("opening-door", doorSide, doorSide, swingColumns, false, swing, drawOpening),
-        sheet("closing-door", doorSide, doorSide, swingColumns, false, swing, drawClosing),
-        still("door-frame", doorSide, doorSide, drawFrame),
+        storedAt(doorScale, still("door", doorSide, doorSide, [](cairo_t* cr, int) { drawLeaf(cr); })),
+        storedAt(doorScale, still("locked-door", doorSide, doorSide, drawLocked)),
+        storedAt(doorScale,
+                 sheet("opening-door", doorSide, doorSide, swingColumns, false, swing, drawOpening)),
+        storedAt(doorScale,
+                 sheet("closing-door", doorSide, doorSide, swingColumns, false, swing, drawClosing)),
+        storedAt(doorScale, still("door-frame", doorSide, doorSide, drawFrame)),
     };
 }
 

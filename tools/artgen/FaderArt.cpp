@@ -570,7 +570,7 @@ std::vector<ArtImage> faderImages() {
         still("ghost-wall", barrierWidth, barrierHeight, drawGhostWall),
         still("ward-gate", barrierWidth, barrierHeight, drawWardGate),
         still("juniper", 256, 384, drawJuniper),
-        still("night-sky", skyWidth, skyHeight, drawNightSky),
+        storedAt(largeArtScale, still("night-sky", skyWidth, skyHeight, drawNightSky)),
         still("house-window", 256, 256, drawHouseWindow),
     };
 }

@@ -494,13 +494,13 @@ ArtImage lookPair(const char* name, int w, int h, void (*draw)(cairo_t*, const L
 
 std::vector<ArtImage> introImages() {
     return {
-        still("intro-sky", 2048, 512, drawIntroSky),
-        still("telescope-view", 2048, 512, drawTelescopeView),
-        still("intro-ground", 2048, 256, drawIntroGround),
+        storedAt(largeArtScale, still("intro-sky", 2048, 512, drawIntroSky)),
+        storedAt(largeArtScale, still("telescope-view", 2048, 512, drawTelescopeView)),
+        storedAt(largeArtScale, still("intro-ground", 2048, 256, drawIntroGround)),
         lookPair("intro-wall", 256, 512, drawWall, daylight),
         lookPair("intro-wall-alt", 256, 512, drawWall, revealed),
-        lookPair("intro-tree", 512, 640, drawTree, daylight),
-        lookPair("intro-tree-alt", 512, 640, drawTree, revealed),
+        storedAt(largeArtScale, lookPair("intro-tree", 512, 640, drawTree, daylight)),
+        storedAt(largeArtScale, lookPair("intro-tree-alt", 512, 640, drawTree, revealed)),
         lookPair("intro-rock", 256, 192, drawRock, daylight),
         lookPair("intro-rock-alt", 256, 192, drawRock, revealed),
         sheet("intro-lamp", 128, 384, 4, true, {0.12, 0.18, 0.1, 0.16}, drawLamp),

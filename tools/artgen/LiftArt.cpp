@@ -680,14 +680,18 @@ void drawFloorSign(cairo_t* cr, int floor) {
 
 std::vector<ArtImage> liftImages() {
     std::vector<double> frames(doorFrames, doorFrameSeconds);
+    // The car's stills and sheets share one scale, so the car shows no jump as it switches between them.
     std::vector<ArtImage> images = {
-        still("closed-elevator", carSide, carSide, [](cairo_t* cr, int) { drawCar(cr, 0); }),
-        sheet("elevator-opening", carSide, carSide, doorColumns, false, frames,
-              [](cairo_t* cr, int frame) { drawCar(cr, openness(frame)); }),
-        still("open-elevator", carSide, carSide, [](cairo_t* cr, int) { drawCar(cr, 1); }),
-        sheet("elevator-closing", carSide, carSide, doorColumns, false, frames,
-              [](cairo_t* cr, int frame) { drawCar(cr, openness(doorFrames - 1 - frame)); }),
-        still("lift-shaft", shaftWidth, shaftHeight, drawShaft),
+        storedAt(largeArtScale,
+                 still("closed-elevator", carSide, carSide, [](cairo_t* cr, int) { drawCar(cr, 0); })),
+        storedAt(largeArtScale, sheet("elevator-opening", carSide, carSide, doorColumns, false, frames,
+                                      [](cairo_t* cr, int frame) { drawCar(cr, openness(frame)); })),
+        storedAt(largeArtScale,
+                 still("open-elevator", carSide, carSide, [](cairo_t* cr, int) { drawCar(cr, 1); })),
+        storedAt(largeArtScale,
+                 sheet("elevator-closing", carSide, carSide, doorColumns, false, frames,
+                       [](cairo_t* cr, int frame) { drawCar(cr, openness(doorFrames - 1 - frame)); })),
+        storedAt(largeArtScale, still("lift-shaft", shaftWidth, shaftHeight, drawShaft)),
     };
     for (int floor = 1; floor <= floorCount; ++floor)
         images.push_back(still("panel-floor-" + std::to_string(floor), panelSide, panelSide,

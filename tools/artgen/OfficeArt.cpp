@@ -448,8 +448,8 @@ void drawBossLamp(cairo_t* cr, int) {
 
 std::vector<ArtImage> officeImages() {
     return {
-        still("desk", deskSide, deskSide, drawDesk),
-        still("boss-desk", deskSide, deskSide, drawBossDesk),
+        storedAt(largeArtScale, still("desk", deskSide, deskSide, drawDesk)),
+        storedAt(largeArtScale, still("boss-desk", deskSide, deskSide, drawBossDesk)),
         still("lamp", lampWidth, lampHeight, drawLamp),
         still("boss-lamp", lampWidth, lampHeight, drawBossLamp),
     };

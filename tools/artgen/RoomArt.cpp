@@ -389,8 +389,8 @@ std::vector<ArtImage> roomImages() {
     std::vector<ArtImage> images;
     for (const RoomLook& look : roomLooks) {
         const std::string place = std::string("room-") + look.place;
-        images.push_back(
-            still(place + "-back", backWidth, backHeight, [&look](cairo_t* cr, int) { drawBack(cr, look); }));
+        images.push_back(storedAt(largeArtScale, still(place + "-back", backWidth, backHeight,
+                                                       [&look](cairo_t* cr, int) { drawBack(cr, look); })));
         images.push_back(still(place + "-floor", floorWidth, floorHeight,
                                [&look](cairo_t* cr, int) { drawFloor(cr, look); }));
         images.push_back(

@@ -9,10 +9,14 @@ namespace artgen {
 
 namespace {
 
+// The smallest scale a description may give: a blank shows nothing, so it keeps only as many pixels as
+// its size class needs to be drawn at the size its name gives.
+constexpr double blankScale = 1.0 / 16;
+
 // Gameplay hides or swaps a picture by showing one of these; they must stay fully transparent.
 ArtImage blank(int width, int height) {
-    return still(std::to_string(width) + "x" + std::to_string(height) + "-alpha", width, height,
-                 [](cairo_t*, int) {});
+    return storedAt(blankScale, still(std::to_string(width) + "x" + std::to_string(height) + "-alpha", width,
+                                      height, [](cairo_t*, int) {}));
 }
 
 void drawDefault(cairo_t* cr, int) {

@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -134,16 +135,24 @@ const char* const settingButtons[] = {"button-size-1280", "button-size-1024", "b
 
 // The sheets are stored at three quarters of the figure's 256 x 448 drawing cell.
 constexpr double playerSheetScale = 0.75;
+constexpr int figureCellWidth = 256;
+constexpr int figureCellHeight = 448;
 constexpr int playerCellWidth = 192;
 constexpr int playerCellHeight = 336;
+
+// Large level art (a megabyte or more decoded at the size it is drawn at) is stored at three quarters
+// of that size, and a blank at the smallest scale a description may give. The places, regions and pixel
+// counts the tests below name are at the drawn size; Stored maps them onto the stored pixels.
+constexpr double largeArtScale = 0.75;
+constexpr double blankScale = 1.0 / 16;
 constexpr double aimPivotX = 128 * playerSheetScale;
 constexpr double aimPivotY = 96 * playerSheetScale;
 
 // The game picks aim frame f = trunc(theta * 75 / 133) for an aim theta degrees below the upper limit.
 constexpr double aimBinDegrees = 133.0 / 75.0;
 
-// Door pictures: the leaf fills columns 128 to 384 (the hinge is its left edge) down to the bottom edge,
-// which stands on the floor; the passage of "door-frame" has the leaf's outline.
+// Door pictures (drawn size): the leaf fills columns 128 to 384 (the hinge is its left edge) down to the
+// bottom edge, which stands on the floor; the passage of "door-frame" has the leaf's outline.
 constexpr int doorSide = 512;
 constexpr int leafLeft = 128;
 constexpr int leafRight = 384;
@@ -179,7 +188,7 @@ const char* const hintNames[] = {"hint-lanterns", "hint-lanes",  "hint-keys", "h
 constexpr int carSide = 512;
 constexpr int liftFrames = 8;
 
-// The conveyer belt: its top run, where the cleats travel, away from the drums at the ends.
+// The conveyer belt (drawn size): its top run, where the cleats travel, away from the drums at the ends.
 constexpr int beltWidth = 1024;
 constexpr int beltHeight = 128;
 constexpr int beltFrames = 8;
@@ -285,9 +294,10 @@ TEST_F(ArtgenOutput, EveryListedImageLoadsAsRgbaAndMatchesItsDescription) {
 
 struct Expected {
     std::string name;
-    int frameWidth, frameHeight; // 0: any
+    int frameWidth, frameHeight; // the size a cell is drawn at; 0: any
     int frames;                  // 0: any
     int loops;                   // -1: either
+    double scale = 1.0;          // stored pixels per drawn pixel
 };
 
 // The places of the story after the intro, each with its own back wall, floor and side wall.
@@ -296,11 +306,11 @@ const std::vector<std::string> roomPlaces = {"hall",  "house",   "garden", "pit"
 
 TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
     std::vector<Expected> table = {
-        {"128x128-alpha", 128, 128, 1, -1},
-        {"128x256-alpha", 128, 256, 1, -1},
-        {"512x512-alpha", 512, 512, 1, -1},
-        {"2048x512-alpha", 2048, 512, 1, -1},
-        {"1280x1280-alpha", 1280, 1280, 1, -1},
+        {"128x128-alpha", 128, 128, 1, -1, blankScale},
+        {"128x256-alpha", 128, 256, 1, -1, blankScale},
+        {"512x512-alpha", 512, 512, 1, -1, blankScale},
+        {"2048x512-alpha", 2048, 512, 1, -1, blankScale},
+        {"1280x1280-alpha", 1280, 1280, 1, -1, blankScale},
         {"default", 0, 0, 1, -1},
         {"box_interior", 0, 0, 1, -1},
         {"zk-splash", 1280, 800, 1, -1},
@@ -308,24 +318,25 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"main-menu-bg", 1280, 800, 1, -1},
         {"options-menu-bg", 1280, 800, 1, -1},
         {"pause-menu-bg", 1280, 800, 1, -1},
-        {"intro-sky", 0, 0, 0, -1},
-        {"intro-ground", 0, 0, 0, -1},
+        {"intro-sky", 0, 0, 0, -1, largeArtScale},
+        {"intro-ground", 0, 0, 0, -1, largeArtScale},
         {"intro-wall", 0, 0, 0, -1},
         {"intro-wall-alt", 0, 0, 0, -1},
-        {"intro-tree", 0, 0, 0, -1},
-        {"intro-tree-alt", 0, 0, 0, -1},
+        {"intro-tree", 0, 0, 0, -1, largeArtScale},
+        {"intro-tree-alt", 0, 0, 0, -1, largeArtScale},
         {"intro-rock", 0, 0, 0, -1},
         {"intro-rock-alt", 0, 0, 0, -1},
         {"intro-lamp", 0, 0, 0, -1},
         {"telescope", 0, 0, 1, -1},
-        {"telescope-view", 0, 0, 0, -1},
+        {"telescope-view", 0, 0, 0, -1, largeArtScale},
         // Every door picture has the size of the blank that hides a door, so a door switches between
-        // them, and shows through the telescope while hidden, without its quad changing size.
-        {"door", doorSide, doorSide, 1, -1},
-        {"locked-door", doorSide, doorSide, 1, -1},
-        {"opening-door", doorSide, doorSide, 0, 0},
-        {"closing-door", doorSide, doorSide, 0, 0},
-        {"door-frame", doorSide, doorSide, 1, -1},
+        // them, and shows through the telescope while hidden, without its quad changing size; all are
+        // stored at one scale, so the switch shows no jump either.
+        {"door", doorSide, doorSide, 1, -1, largeArtScale},
+        {"locked-door", doorSide, doorSide, 1, -1, largeArtScale},
+        {"opening-door", doorSide, doorSide, 0, 0, largeArtScale},
+        {"closing-door", doorSide, doorSide, 0, 0, largeArtScale},
+        {"door-frame", doorSide, doorSide, 1, -1, largeArtScale},
         {"key", 0, 0, 1, -1},
         {"telescope-ground", 0, 0, 1, -1},
         {"open", promptWidth, promptHeight, 1, -1},
@@ -338,14 +349,14 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"ghost-wall", 256, 512, 1, -1},
         {"ward-gate", 256, 512, 1, -1},
         {"juniper", 256, 384, 1, -1},
-        {"night-sky", 1024, 256, 1, -1},
+        {"night-sky", 1024, 256, 1, -1, largeArtScale},
         {"house-window", 256, 256, 1, -1},
-        {"closed-elevator", carSide, carSide, 1, -1},
-        {"elevator-opening", carSide, carSide, liftFrames, 0},
-        {"open-elevator", carSide, carSide, 1, -1},
-        {"elevator-closing", carSide, carSide, liftFrames, 0},
-        {"lift-shaft", 512, 1024, 1, -1},
-        {"conveyer-belt", beltWidth, beltHeight, beltFrames, 1},
+        {"closed-elevator", carSide, carSide, 1, -1, largeArtScale},
+        {"elevator-opening", carSide, carSide, liftFrames, 0, largeArtScale},
+        {"open-elevator", carSide, carSide, 1, -1, largeArtScale},
+        {"elevator-closing", carSide, carSide, liftFrames, 0, largeArtScale},
+        {"lift-shaft", 512, 1024, 1, -1, largeArtScale},
+        {"conveyer-belt", beltWidth, beltHeight, beltFrames, 1, largeArtScale},
         {"blue-panel-a", signSide, signSide, 1, -1},
         {"blue-panel-b", signSide, signSide, 1, -1},
         {"blue-panel-c", signSide, signSide, 1, -1},
@@ -353,8 +364,8 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         {"sorting-chart", 512, 256, 1, -1},
         {"crate", 256, 256, 1, -1},
         // The office: the furniture and its boss's twins, the machines, the boss and his signs.
-        {"desk", 1280, 1280, 1, -1},
-        {"boss-desk", 1280, 1280, 1, -1},
+        {"desk", 1280, 1280, 1, -1, largeArtScale},
+        {"boss-desk", 1280, 1280, 1, -1, largeArtScale},
         {"lamp", 128, 256, 1, -1},
         {"boss-lamp", 128, 256, 1, -1},
         {"picture", 128, 128, 1, -1},
@@ -397,7 +408,7 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         table.push_back({std::string(button) + "-hover", 512, 128, 1, -1});
     }
     for (const std::string& place : roomPlaces) {
-        table.push_back({"room-" + place + "-back", 1024, 256, 1, -1});
+        table.push_back({"room-" + place + "-back", 1024, 256, 1, -1, largeArtScale});
         table.push_back({"room-" + place + "-floor", 1024, 128, 1, -1});
         table.push_back({"room-" + place + "-side", 256, 512, 1, -1});
     }
@@ -408,11 +419,13 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
     }
     for (const char* side : {"right2", "left2"}) {
         auto named = [side](const char* sheet) { return std::string(sheet) + "-" + side; };
-        table.push_back({named("player-idle"), playerCellWidth, playerCellHeight, 0, 1});
-        table.push_back({named("player-walk"), playerCellWidth, playerCellHeight, 0, 1});
-        table.push_back({named("player-telescope"), playerCellWidth, playerCellHeight, 0, 0});
-        table.push_back({named("player-aim"), playerCellWidth, playerCellHeight, 75, -1});
-        table.push_back({named("player-put-away"), playerCellWidth, playerCellHeight, 0, 0});
+        // The player's sheets are drawn at the full cell's size though stored at three quarters of it.
+        for (const auto& [sheet, frames, loops] :
+             {std::tuple{"player-idle", 0, 1}, std::tuple{"player-walk", 0, 1},
+              std::tuple{"player-telescope", 0, 0}, std::tuple{"player-aim", 75, -1},
+              std::tuple{"player-put-away", 0, 0}})
+            table.push_back(
+                {named(sheet), figureCellWidth, figureCellHeight, frames, loops, playerSheetScale});
     }
     const std::set<std::string> listed = names();
     for (const Expected& e : table) {
@@ -421,11 +434,13 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         Picture p = picture(e.name);
         Description d = description(e.name);
         ASSERT_TRUE(p.loaded() && d.valid);
+        EXPECT_EQ(d.scale, e.scale);
+        // A cell holds the drawn size times the scale, in whole pixels.
         if (e.frameWidth) {
-            EXPECT_EQ(p.width() / d.columns, e.frameWidth);
+            EXPECT_EQ(p.width() / d.columns, e.frameWidth * e.scale);
         }
         if (e.frameHeight) {
-            EXPECT_EQ(p.height() / d.rows, e.frameHeight);
+            EXPECT_EQ(p.height() / d.rows, e.frameHeight * e.scale);
         }
         if (e.frames) {
             EXPECT_EQ(d.frameCount, e.frames);
@@ -433,9 +448,36 @@ TEST_F(ArtgenOutput, ImagesTheGameNamesHaveTheirSizesAndLayouts) {
         if (e.loops >= 0) {
             EXPECT_EQ(d.loops != 0, e.loops != 0);
         }
-        // The player's sheets are drawn at the full cell's size though stored at three quarters of it.
-        const bool playerSheet = e.name.rfind("player-", 0) == 0;
-        EXPECT_EQ(d.scale, playerSheet ? playerSheetScale : 1.0);
+    }
+}
+
+// Memory: no picture keeps a megabyte or more of pixels (4 bytes each, decoded) at its full drawn size
+// but those shown 1:1 on a full screen and the font atlas; every other scaled picture is a blank or at
+// three quarters, and every scale gives a whole drawn size.
+TEST_F(ArtgenOutput, OnlyFullScreenPicturesKeepAMegabyteAtTheirDrawnSize) {
+    const std::set<std::string> fullScreen = {"zk-splash",       "Q9-splash",     "main-menu-bg",
+                                              "options-menu-bg", "pause-menu-bg", "credits-card",
+                                              "ending-card"};
+    for (const std::string& name : names()) {
+        SCOPED_TRACE(name);
+        Picture p = picture(name);
+        Description d = description(name);
+        ASSERT_TRUE(p.loaded() && d.valid);
+        const long bytes = 4L * p.width() * p.height();
+        if (d.scale == 1.0) {
+            if (bytes >= 1L << 20) {
+                EXPECT_TRUE(fullScreen.count(name) || isFontAtlas(name)) << bytes << " bytes";
+            }
+            continue;
+        }
+        EXPECT_FALSE(fullScreen.count(name) || isFontAtlas(name)) << "shown 1:1, yet scaled";
+        if (isBlank(name)) {
+            EXPECT_EQ(d.scale, blankScale);
+        } else {
+            EXPECT_TRUE(d.scale == largeArtScale || d.scale == playerSheetScale) << d.scale;
+        }
+        for (double drawn : {p.width() / d.columns / d.scale, p.height() / d.rows / d.scale})
+            EXPECT_EQ(drawn, std::round(drawn));
     }
 }
 
@@ -449,8 +491,12 @@ TEST_F(ArtgenOutput, BlankTexturesAreFullyTransparentAndSizedByTheirNames) {
         ASSERT_TRUE(p.loaded());
         int w = 0, h = 0;
         ASSERT_EQ(std::sscanf(name.c_str(), "%dx%d-alpha", &w, &h), 2);
-        EXPECT_EQ(p.width(), w);
-        EXPECT_EQ(p.height(), h);
+        // Drawn at the size the name gives, from the fewest pixels a description allows.
+        const Description d = description(name);
+        ASSERT_TRUE(d.valid);
+        EXPECT_EQ(d.scale, blankScale);
+        EXPECT_EQ(p.width(), w * blankScale);
+        EXPECT_EQ(p.height(), h * blankScale);
         int visible = 0;
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
@@ -685,6 +731,23 @@ struct Region {
     int x0, y0, x1, y1; // cell pixels, end exclusive
 };
 
+// A picture's drawn-size places, regions and pixel counts in its stored pixels, by its description's
+// scale.
+struct Stored {
+    double scale = 1.0;
+
+    int at(double drawn) const { return static_cast<int>(std::lround(drawn * scale)); }
+    Region region(Region drawn) const { return {at(drawn.x0), at(drawn.y0), at(drawn.x1), at(drawn.y1)}; }
+    // A whole cell of this drawn size at the sheet's top left.
+    Cell cell(int drawnWidth, int drawnHeight) const { return {0, 0, at(drawnWidth), at(drawnHeight)}; }
+    // A count of pixels of so much drawn area.
+    long pixels(double drawnArea) const { return std::lround(drawnArea * scale * scale); }
+};
+
+Stored storedBy(const Description& d) {
+    return {d.scale};
+}
+
 struct RegionStats {
     int pixels = 0, opaque = 0, dark = 0, light = 0;
     double luminance = 0; // mean over the opaque pixels
@@ -731,35 +794,40 @@ TEST_F(ArtgenOutput, TheShutLeafFillsItsColumnsFromTheHingeDownToTheFloor) {
         // "door" and the last closing frame are the shut leaf; the first opening frame is still close.
         const int frame = std::string(name) == "closing-door" ? d.frameCount - 1 : 0;
         const Cell c = cellOf(p, d, frame);
+        const Stored stored = storedBy(d);
         int minX = c.w, maxX = -1, maxY = -1;
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
                 if (p.at(c.x0 + x, c.y0 + y).a > 0) {
                     minX = std::min(minX, x), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
                 }
-        EXPECT_NEAR(minX, leafLeft, 2) << "the hinge side";
-        EXPECT_NEAR(maxX + 1, leafRight, 2) << "the far side";
+        EXPECT_NEAR(minX, stored.at(leafLeft), 2) << "the hinge side";
+        EXPECT_NEAR(maxX + 1, stored.at(leafRight), 2) << "the far side";
         EXPECT_EQ(maxY, c.h - 1) << "the leaf stands on the bottom edge";
-        RegionStats middle = statsOf(p, c, {middleX0, middleY0, middleX1, middleY1});
+        RegionStats middle = statsOf(p, c, stored.region({middleX0, middleY0, middleX1, middleY1}));
         EXPECT_EQ(middle.opaque, middle.pixels);
     }
     Picture door = picture("door");
+    const Stored stored = storedBy(description("door"));
     ASSERT_TRUE(door.loaded());
-    EXPECT_GT(statsOf(door, {0, 0, doorSide, doorSide}, {middleX0, middleY0, middleX1, middleY1}).luminance,
+    EXPECT_GT(statsOf(door, stored.cell(doorSide, doorSide),
+                      stored.region({middleX0, middleY0, middleX1, middleY1}))
+                  .luminance,
               45)
         << "the shut leaf is lit wood, not the dark of the passage";
 }
 
 TEST_F(ArtgenOutput, TheFrameShowsStoneJambsBesideADarkPassage) {
     Picture p = picture("door-frame");
+    const Stored stored = storedBy(description("door-frame"));
     ASSERT_TRUE(p.loaded());
     const Cell c{0, 0, p.width(), p.height()};
-    RegionStats passage = statsOf(p, c, {middleX0, middleY0, middleX1, middleY1});
+    RegionStats passage = statsOf(p, c, stored.region({middleX0, middleY0, middleX1, middleY1}));
     EXPECT_EQ(passage.opaque, passage.pixels) << "the passage hides whatever stands behind the door";
     EXPECT_LT(passage.luminance, 30);
     for (Region jamb :
          {Region{leafLeft - 56, 300, leafLeft - 8, 470}, Region{leafRight + 8, 300, leafRight + 56, 470}}) {
-        RegionStats stone = statsOf(p, c, jamb);
+        RegionStats stone = statsOf(p, c, stored.region(jamb));
         EXPECT_GE(stone.opaque, stone.pixels * 8 / 10);
         EXPECT_GT(stone.luminance, 80);
     }
@@ -774,21 +842,23 @@ TEST_F(ArtgenOutput, OpeningRevealsMoreOfThePassageEveryFrameAndClosingLess) {
         Description d = description(name);
         ASSERT_TRUE(p.loaded() && d.valid);
         ASSERT_GE(d.frameCount, 4);
+        const Stored stored = storedBy(d);
         int previous = -1;
         for (int f = 0; f < d.frameCount; ++f) {
             SCOPED_TRACE("frame " + std::to_string(f));
-            const int dark = statsOf(p, cellOf(p, d, f), leaf).dark;
+            const int dark = statsOf(p, cellOf(p, d, f), stored.region(leaf)).dark;
             if (f > 0) {
                 if (opening)
-                    EXPECT_GT(dark, previous + 500);
+                    EXPECT_GT(dark, previous + stored.pixels(500));
                 else
-                    EXPECT_LT(dark, previous - 500);
+                    EXPECT_LT(dark, previous - stored.pixels(500));
             }
             previous = dark;
         }
         // Open is the doorway's darkness in the middle, as dark as the frame's passage.
         const int open = opening ? d.frameCount - 1 : 0;
-        RegionStats middle = statsOf(p, cellOf(p, d, open), {middleX0, middleY0, middleX1, middleY1});
+        RegionStats middle =
+            statsOf(p, cellOf(p, d, open), stored.region({middleX0, middleY0, middleX1, middleY1}));
         EXPECT_EQ(middle.opaque, middle.pixels);
         EXPECT_LT(middle.luminance, 30);
     }
@@ -798,11 +868,16 @@ TEST_F(ArtgenOutput, ClosingEndsOnTheShutDoorAndTheLockedDoorShowsItsLock) {
     Picture door = picture("door"), closing = picture("closing-door"), locked = picture("locked-door");
     Description d = description("closing-door");
     ASSERT_TRUE(door.loaded() && closing.loaded() && locked.loaded() && d.valid);
-    const Cell whole{0, 0, doorSide, doorSide};
+    // The stills and the sheet share one scale, so a switch between them keeps every pixel in its place.
+    const Stored stored = storedBy(d);
+    for (const char* still : {"door", "locked-door"})
+        ASSERT_EQ(description(still).scale, stored.scale) << still;
+    const Cell whole = stored.cell(doorSide, doorSide);
     // The door switches from the last closing frame to "door": no visible jump.
-    EXPECT_LE(differingPixels(closing, cellOf(closing, d, d.frameCount - 1), door, whole, 24), doorSide * 4);
+    EXPECT_LE(differingPixels(closing, cellOf(closing, d, d.frameCount - 1), door, whole, 24),
+              stored.pixels(doorSide * 4));
     // The lock hangs in the middle of the leaf and the chains reach out to the jambs.
-    const Region lock{leafLeft + 80, 330, leafRight - 80, 420};
+    const Region lock = stored.region({leafLeft + 80, 330, leafRight - 80, 420});
     long changed = 0;
     for (int y = lock.y0; y < lock.y1; ++y)
         for (int x = lock.x0; x < lock.x1; ++x) {
@@ -810,8 +885,9 @@ TEST_F(ArtgenOutput, ClosingEndsOnTheShutDoorAndTheLockedDoorShowsItsLock) {
             changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
         }
     EXPECT_GE(changed, (lock.x1 - lock.x0) * (lock.y1 - lock.y0) / 3);
-    EXPECT_GT(statsOf(locked, whole, {0, 200, leafLeft - 8, doorSide}).opaque,
-              statsOf(door, whole, {0, 200, leafLeft - 8, doorSide}).opaque + 400);
+    const Region besideTheLeaf = stored.region({0, 200, leafLeft - 8, doorSide});
+    EXPECT_GT(statsOf(locked, whole, besideTheLeaf).opaque,
+              statsOf(door, whole, besideTheLeaf).opaque + stored.pixels(400));
 }
 
 // The car's sprite plays a door sheet and then shows the still it ends on, and starts a sheet from the
@@ -821,28 +897,33 @@ TEST_F(ArtgenOutput, LiftDoorSheetsRunFromOneStillOfTheCarToTheOther) {
         const char *sheet, *first, *last;
     } rows[] = {{"elevator-opening", "closed-elevator", "open-elevator"},
                 {"elevator-closing", "open-elevator", "closed-elevator"}};
-    const Cell whole{0, 0, carSide, carSide};
+    const Stored stored = storedBy(description("closed-elevator"));
+    const Cell whole = stored.cell(carSide, carSide);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sheet);
         Picture sheet = picture(row.sheet), first = picture(row.first), last = picture(row.last);
         Description d = description(row.sheet);
         ASSERT_TRUE(sheet.loaded() && first.loaded() && last.loaded() && d.valid);
+        for (const char* still : {row.first, row.last})
+            ASSERT_EQ(description(still).scale, d.scale) << still;
         EXPECT_EQ(differingPixels(sheet, cellOf(sheet, d, 0), first, whole, 2), 0) << "first frame";
         EXPECT_EQ(differingPixels(sheet, cellOf(sheet, d, d.frameCount - 1), last, whole, 2), 0)
             << "last frame";
     }
     Picture shut = picture("closed-elevator"), open = picture("open-elevator");
     ASSERT_TRUE(shut.loaded() && open.loaded());
-    EXPECT_GE(differingPixels(shut, whole, open, whole, 60), 200 * 400 / 2) << "the doors move aside";
+    EXPECT_GE(differingPixels(shut, whole, open, whole, 60), stored.pixels(200 * 400 / 2))
+        << "the doors move aside";
 }
 
-// Pixels of the belt's top run that differ between frame `to` and frame `from` moved `shift` pixels
-// toward +x.
+// Pixels of the belt's top run that differ between frame `to` and frame `from` moved `shift` stored
+// pixels toward +x.
 long beltMismatch(const Picture& p, const Description& d, int from, int to, int shift) {
     const Cell a = cellOf(p, d, from), b = cellOf(p, d, to);
+    const Region run = storedBy(d).region({beltRunX0, beltRunY0, beltRunX1, beltRunY1});
     long n = 0;
-    for (int y = beltRunY0; y < beltRunY1; ++y)
-        for (int x = beltRunX0; x < beltRunX1; ++x) {
+    for (int y = run.y0; y < run.y1; ++y)
+        for (int x = run.x0; x < run.x1; ++x) {
             Pixel moved = p.at(a.x0 + x - shift, a.y0 + y), target = p.at(b.x0 + x, b.y0 + y);
             n += std::max({std::abs(moved.a - target.a), std::abs(moved.r - target.r),
                            std::abs(moved.g - target.g), std::abs(moved.b - target.b)}) > 24;
@@ -857,7 +938,7 @@ TEST_F(ArtgenOutput, TheConveyerBeltRunsTowardPlusXAndLoopsWithoutAJump) {
     Description d = description("conveyer-belt");
     ASSERT_TRUE(p.loaded() && d.valid);
     ASSERT_EQ(d.frameCount, beltFrames);
-    const long area = (beltRunX1 - beltRunX0) * (beltRunY1 - beltRunY0);
+    const long area = storedBy(d).pixels((beltRunX1 - beltRunX0) * (beltRunY1 - beltRunY0));
     std::set<int> steps;
     for (int f = 0; f < d.frameCount; ++f) {
         const int next = (f + 1) % d.frameCount;
