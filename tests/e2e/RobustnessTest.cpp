@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameDriver.h"
 #include "ScreenMatch.h"
@@ -26,16 +27,41 @@ std::size_t tickLines(const GameDriver& game) {
     return count;
 }
 
-// The dialogs random input can open: the question before unsaved edits go (after F2, an edit and F2),
-// the save dialog behind its Save, the editor's choosers. A player answers them; Escape cancels.
-const char* const dialogs[] = {"Unsaved changes", "Save level", "new entity", "choose component"};
+// The game's visible windows other than its own: the dialogs random input opened (the question before
+// unsaved edits go, the file choosers and the prompts they open in turn, the editor's choosers).
+std::vector<unsigned long> dialogWindows(const GameDriver& game) {
+    std::vector<unsigned long> found;
+    const std::string command =
+        "xdotool search --onlyvisible --pid " + std::to_string(game.processId()) + " 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    if (out == nullptr) return found;
+    const unsigned long main = game.window();
+    for (unsigned long id = 0; std::fscanf(out, "%lu", &id) == 1;)
+        if (id != main) found.push_back(id);
+    pclose(out);
+    return found;
+}
+
+// A player answers a dialog; Escape cancels it. A dialog may have opened another over itself (a file
+// chooser's overwrite prompt), so Escape goes to each in turn until none is left.
+void closeDialogs(GameDriver& game) {
+    for (int round = 0; round < 8; ++round) {
+        const auto open = dialogWindows(game);
+        if (open.empty()) return;
+        std::printf("closing %zu dialog window(s), the last first\n", open.size());
+        GameDriver::focusWindow(open.back());
+        game.key("Escape");
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < until && dialogWindows(game).size() >= open.size())
+            std::this_thread::sleep_for(100ms);
+    }
+}
 
 // The game answers: it ends (a Quit button was hit), or its window is there and it goes on ticking,
 // drawing and handling input (a new tick-rate line comes within the bound). Open dialogs are
 // cancelled first.
 bool answers(GameDriver& game) {
-    for (const char* title : dialogs)
-        if (GameDriver::findWindow(title) != 0) game.answerDialog(title, "", "Escape");
+    closeDialogs(game);
     const std::size_t before = tickLines(game);
     const auto until = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < until) {
