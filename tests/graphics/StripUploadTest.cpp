@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/ProcessMemory.h"
+
 #include "graphics/PngRows.h"
 #include "graphics/RgbaImage.h"
 #include "graphics/ShownArea.h"
@@ -140,15 +142,8 @@ void removeAsset(const AssetEntry& entry) {
     std::filesystem::remove(entry.path + ".txt");
 }
 
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-long long statusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1)) * 1024;
-    return -1;
-}
+using ProcessMemory::resetPeak;
+using ProcessMemory::statusBytes;
 
 // The record has what a whole read's upload gives (opaque flag, shown areas, sizes), reached over one
 // strip per call when the deadline is already past, with the process's peak memory rising by far less

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/ProcessMemory.h"
+
 #include "graphics/AssetList.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureDecoder.h"
@@ -188,17 +190,8 @@ std::string craftedPng(std::uint32_t width, std::uint32_t height) {
            bigEndian(100000) + "IDAT" + std::string("\x78\x9c\x01\x02", 4);
 }
 
-// The peak of the process's resident memory is set back to what is resident now ("5" to clear_refs);
-// peakGrowth is then how far it rose since, in bytes.
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-long long statusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1)) * 1024;
-    return -1;
-}
+using ProcessMemory::resetPeak;
+using ProcessMemory::statusBytes;
 
 // An image whose header claims more pixels than GL holds in a texture is refused from its header, before
 // a pixel is decoded, on either path of the decoder (read in the caller or on the worker), with the
