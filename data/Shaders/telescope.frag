@@ -2,6 +2,9 @@
 // Sprites while the player looks through the telescope: inside a cone that starts at the player and
 // opens along the aim, the secondary texture shows; outside it, the primary one. The cone's edge is
 // blended over a few pixels. Positions are window pixels with y up, like gl_FragCoord.
+// Each texture is read at its own coordinates (unit 0's for the primary, unit 1's for the secondary)
+// and only inside its shown rectangle: a texture that packs its cells' visible parts side by side has
+// other cells' texels beyond it, and a cell shows nothing there.
 uniform sampler2D tex;    // primary texture, unit 0
 uniform sampler2D tex1;   // secondary texture, unit 1
 uniform float opacity;
@@ -11,6 +14,13 @@ uniform float angle;      // half-angle of the cone, radians
 uniform float horizAngle; // kept for the program's interface; the cone is symmetric
 uniform float texSizeX;   // frame size in pixels, part of the interface
 uniform float texSizeY;
+uniform vec4 shown;       // least u and v, then greatest, of the primary's shown rectangle
+uniform vec4 shown1;      // the secondary's
+
+vec4 sampleShown(sampler2D image, vec2 uv, vec4 bounds) {
+    if (uv.x < bounds.x || uv.y < bounds.y || uv.x > bounds.z || uv.y > bounds.w) return vec4(0.0);
+    return texture2D(image, uv);
+}
 
 const float edgePixels = 3.0;
 
@@ -26,9 +36,8 @@ float insideCone(vec2 toFragment, vec2 aim) {
 }
 
 void main() {
-    vec2 uv = gl_TexCoord[0].st;
-    vec4 outside = texture2D(tex, uv);
-    vec4 inside = texture2D(tex1, uv);
+    vec4 outside = sampleShown(tex, gl_TexCoord[0].st, shown);
+    vec4 inside = sampleShown(tex1, gl_TexCoord[1].st, shown1);
     float reveal = 0.0;
     if (length(PtoM) > 0.0001)
         reveal = smoothstep(-edgePixels, edgePixels, insideCone(gl_FragCoord.xy - playerPos, PtoM));

@@ -2,6 +2,7 @@
 
 #include "graphics/GraphicsManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iostream>
@@ -91,6 +92,9 @@ void setUniform(const char* name, float value) {
 }
 void setUniform(const char* name, const float (&value)[2]) {
     glUniform2f(glGetUniformLocation(graphicsState().currentProgram, name), value[0], value[1]);
+}
+void setUniform(const char* name, const std::array<float, 4>& value) {
+    glUniform4f(glGetUniformLocation(graphicsState().currentProgram, name), value[0], value[1], value[2], value[3]);
 }
 } // namespace
 
@@ -341,6 +345,43 @@ ShownCorners shownCorners(const ShownArea& area, const std::array<float, 8>& cel
 // The unit quad as a rectangle.
 constexpr GlyphQuad unitRect{-1, 1, 1, -1, 0, 0};
 
+// A cell's corners in the texture's GL image, as its coordinate buffer holds them.
+std::array<float, 8> cellOf(const Texture& texture, int frame) {
+    const auto first = static_cast<std::size_t>(std::max(frame, 0)) * 8;
+    std::array<float, 8> corners{};
+    if (first + 8 <= texture.cellCoords.size()) {
+        std::copy_n(texture.cellCoords.begin() + static_cast<std::ptrdiff_t>(first), 8, corners.begin());
+        return corners;
+    }
+    return FrameSheet::cellCoords(frame, texture.rows, texture.columns, !texture.imageOf.empty());
+}
+
+// The rectangle of a texture's coordinates (least u and v, then greatest) outside which the telescope
+// program takes a cell of it for clear: everywhere for an image laid out as its sheet (whose texels
+// outside the shown area are clear already), the shown area for a packed one (whose texels there belong
+// to other cells), nowhere for a cell it does not have.
+std::array<float, 4> shownCoords(const Texture& texture, int frame) {
+    constexpr float far = 1.0e6f;
+    if (!texture.packed) return {-far, -far, far, far};
+    const std::size_t cell = static_cast<std::size_t>(std::max(frame, 0));
+    if (frame < 0 || cell >= texture.shownAreas.size() || texture.shownAreas[cell].empty() ||
+        (cell + 1) * 8 > texture.cellCoords.size())
+        return {1, 1, 0, 0};
+    const ShownArea& area = texture.shownAreas[cell];
+    const std::array<float, 8> c = cellOf(texture, frame);
+    const float uLeft = c[0] + (c[4] - c[0]) * area.left, uRight = c[0] + (c[4] - c[0]) * area.right;
+    const float vTop = c[1] + (c[3] - c[1]) * area.top, vBottom = c[1] + (c[3] - c[1]) * area.bottom;
+    return {std::min(uLeft, uRight), std::min(vTop, vBottom), std::max(uLeft, uRight), std::max(vTop, vBottom)};
+}
+
+// Where the telescope program reads the secondary texture for a cell of the primary: a packed image
+// at its own cell of that number, any other at the place of the cell in the primary's sheet.
+std::array<float, 8> secondaryCell(const QuadDraw& draw) {
+    if (draw.secondary->packed) return cellOf(*draw.secondary, draw.frame);
+    return FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns,
+                                  !draw.primary->imageOf.empty());
+}
+
 // The part of a glyph's cell that can show anything; null for all of it.
 const ShownArea* glyphArea(const Texture& atlas, int frame) {
     if (frame < 0 || static_cast<std::size_t>(frame) >= atlas.shownAreas.size()) return nullptr;
@@ -367,6 +408,11 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
     setUniform("tex", 0);
     setUniform("tex1", 1);
     setUniform("opacity", draw.opacity);
+    const bool telescope = draw.program == SpriteProgram::telescope;
+    if (telescope) {
+        setUniform("shown", shownCoords(*draw.primary, draw.frame));
+        setUniform("shown1", shownCoords(*draw.secondary, draw.frame));
+    }
     if (draw.telescope != nullptr) {
         setUniform("playerPos", draw.telescope->playerPos);
         setUniform("PtoM", draw.telescope->PtoM);
@@ -378,12 +424,9 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
 
     const ShownArea* area = FramePlan::shownArea(draw);
     ShownCorners corners;
+    std::array<float, 8> secondaryCoords{};
     if (area != nullptr) {
-        // A mirror's cell is read from right to left, as its coordinate buffer reads it.
-        const bool mirrored = !draw.primary->imageOf.empty();
-        corners = shownCorners(
-            *area, FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns, mirrored),
-            unitRect);
+        corners = shownCorners(*area, cellOf(*draw.primary, draw.frame), unitRect);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, corners.positions.data());
@@ -400,8 +443,20 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
         glTexCoordPointer(
             2, GL_FLOAT, 0,
             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(draw.frame) * bytesPerFrame));
+        if (telescope) {
+            secondaryCoords = secondaryCell(draw);
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            glClientActiveTexture(GL_TEXTURE1);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, secondaryCoords.data());
+        }
     }
     glDrawElements(GL_QUADS, 4, GL_UNSIGNED_BYTE, quadIndices);
+    if (telescope && area == nullptr) {
+        glClientActiveTexture(GL_TEXTURE1);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glClientActiveTexture(GL_TEXTURE0);
+    }
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -417,7 +472,7 @@ void GraphicsManager::glGlyphs(const GlyphDraw& draw) {
     glyphPositions.clear();
     glyphCoords.clear();
     for (const GlyphQuad& q : draw.quads) {
-        const std::array<float, 8> cell = FrameSheet::cellCoords(q.frame, atlas.rows, atlas.columns);
+        const std::array<float, 8> cell = cellOf(atlas, q.frame);
         const ShownArea* area = glyphArea(atlas, q.frame);
         if (area != nullptr && area->empty()) continue;
         const ShownCorners corners = shownCorners(area != nullptr ? *area : ShownArea{}, cell, q);

@@ -20,6 +20,11 @@ struct Texture {
     int columns = 0;
     // Per cell, the part that can show anything (all of it for an opaque image); none when unknown.
     std::vector<ShownArea> shownAreas;
+    // 8 floats per cell, FrameSheet::cellCoords' corners of each cell in the GL image: what the coordinate
+    // buffer holds. In a packed image (SheetPacking) only the part of a cell inside its shown area lies
+    // in the image as the sheet has it; the rest of the cell's coordinates fall on other cells' texels.
+    std::vector<float> cellCoords;
+    bool packed = false;
     // The texture whose GL image this one shows, mirrored through its own coordinates; empty when the
     // record owns its image. A mirror never deletes the image it shares.
     std::string imageOf;

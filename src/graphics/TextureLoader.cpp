@@ -80,7 +80,7 @@ protected:
     void complete(Texture& texture) override {
         texture.glTexture = name;
         name = 0; // the record owns it now
-        TextureLoader::uploadCoords(texture, described().sheet.texCoords());
+        TextureLoader::uploadCoords(texture, texture.cellCoords);
     }
 
 private:
@@ -95,8 +95,10 @@ std::unique_ptr<StripUpload> TextureLoader::beginStrips(const AssetEntry& entry,
 std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {
     const RgbaImage& image = source.image;
     auto texture = source.record();
-    texture->opaque = image.opaque();
-    if (!texture->opaque) texture->shownAreas = ShownArea::ofCells(image, texture->rows, texture->columns);
+    if (!source.examined) {
+        texture->opaque = image.opaque();
+        if (!texture->opaque) texture->shownAreas = ShownArea::ofCells(image, texture->rows, texture->columns);
+    }
     glGenTextures(1, &texture->glTexture);
     glBindTexture(GL_TEXTURE_2D, texture->glTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4); // RGBA rows are always a multiple of 4 bytes
@@ -104,7 +106,7 @@ std::unique_ptr<Texture> TextureLoader::upload(const TextureSource& source) {
                  image.pixels.data());
     setSampling();
 
-    uploadCoords(*texture, source.sheet.texCoords());
+    uploadCoords(*texture, texture->cellCoords);
     return texture;
 }
 
@@ -121,7 +123,7 @@ std::unique_ptr<Texture> TextureLoader::mirror(const Texture& of, const std::str
     auto texture = source.mirroredRecord(of, ofName);
     if (!texture) return nullptr;
     texture->glTexture = of.glTexture;
-    uploadCoords(*texture, source.sheet.texCoords(true));
+    uploadCoords(*texture, texture->cellCoords);
     return texture;
 }
 

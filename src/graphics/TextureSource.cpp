@@ -1,5 +1,6 @@
 #include "graphics/TextureSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -13,6 +14,15 @@ std::string TextureSource::tooLarge(const AssetEntry& entry, long long width, lo
            "\" is left out";
 }
 
+namespace {
+TextureSource madeOf(RgbaImage image, FrameSheet sheet) {
+    TextureSource source;
+    source.image = std::move(image);
+    source.sheet = std::move(sheet);
+    return source;
+}
+} // namespace
+
 std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int largestSide) {
     const std::string imageFile = entry.path + ".png";
     unsigned width = 0, height = 0;
@@ -25,7 +35,7 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int la
     const std::string descriptionFile = entry.path + ".txt";
     auto sheet = FrameSheet::load(descriptionFile, error);
     // A mirror shows another texture's image: its own file is not decoded.
-    if (sheet && !sheet->mirrorOf.empty()) return TextureSource{RgbaImage(), std::move(*sheet)};
+    if (sheet && !sheet->mirrorOf.empty()) return madeOf(RgbaImage(), std::move(*sheet));
     const bool streamed = 4ull * width * height >= streamedBytes && PngRows::fits(imageFile);
     std::optional<RgbaImage> image;
     if (streamed) {
@@ -42,11 +52,16 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int la
                   << std::endl;
         return std::nullopt;
     }
-    TextureSource source{std::move(*image), std::move(*sheet)};
+    TextureSource source = madeOf(std::move(*image), std::move(*sheet));
     source.width = static_cast<int>(std::lround(source.image.width / source.sheet.scale));
     source.height = static_cast<int>(std::lround(source.image.height / source.sheet.scale));
     source.streamed = streamed;
-    if (!streamed) source.shrinkUniform();
+    if (streamed) {
+        source.packStreamed(imageFile, largestSide);
+    } else {
+        source.shrinkUniform();
+        source.packCells(largestSide);
+    }
     return source;
 }
 
@@ -67,6 +82,69 @@ bool TextureSource::shrinkUniform() {
     return true;
 }
 
+bool TextureSource::packCells(int largestSide) {
+    examined = true;
+    opaque = image.opaque();
+    shownAreas.clear();
+    if (opaque) return false;
+    shownAreas = ShownArea::ofCells(image, sheet.rows, sheet.columns);
+    auto plan = SheetPacking::plan(image.width, image.height, sheet.rows, sheet.columns, shownAreas, largestSide);
+    if (!plan) return false;
+    RgbaImage packed = plan->blankImage();
+    plan->copyRows(0, image.height, image.pixels.data(), image.width, image.height, packed);
+    image = std::move(packed);
+    packing = std::move(plan);
+    return true;
+}
+
+namespace {
+constexpr std::size_t stripBytes = std::size_t{1} << 20;
+
+// Reads the whole file a strip of rows at a time, handing each strip on; false when the file is not the
+// size it was described at or cannot be read to its end.
+template <typename Take> bool readStrips(const std::string& imageFile, const RgbaImage& described, Take take) {
+    PngRows rows(imageFile);
+    if (!rows.ok() || rows.width() != described.width || rows.height() != described.height) return false;
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(described.width);
+    const int stripRows = static_cast<int>(std::max<std::size_t>(1, stripBytes / rowBytes));
+    std::vector<unsigned char> strip;
+    while (rows.rowsRead() < described.height) {
+        const int top = rows.rowsRead();
+        const int count = std::min(stripRows, described.height - top);
+        strip.resize(rowBytes * static_cast<std::size_t>(count));
+        if (!rows.read(strip.data(), count)) return false;
+        take(top, count, strip);
+    }
+    return true;
+}
+} // namespace
+
+bool TextureSource::packStreamed(const std::string& imageFile, int largestSide) {
+    bool clear = false; // some pixel has an alpha below 255
+    ShownArea::Scan scan(image.width, image.height, sheet.rows, sheet.columns);
+    const bool read = readStrips(imageFile, image, [&](int top, int count, const std::vector<unsigned char>& strip) {
+        for (std::size_t alpha = 3; !clear && alpha < strip.size(); alpha += 4)
+            clear = strip[alpha] != 255;
+        scan.addRows(top, count, strip.data());
+    });
+    if (!read || !clear) return false;
+    std::vector<ShownArea> areas = scan.areas();
+    auto plan = SheetPacking::plan(image.width, image.height, sheet.rows, sheet.columns, areas, largestSide);
+    if (!plan) return false;
+    RgbaImage packed = plan->blankImage();
+    const bool copied = readStrips(imageFile, image, [&](int top, int count, const std::vector<unsigned char>& strip) {
+        plan->copyRows(top, count, strip.data(), image.width, image.height, packed);
+    });
+    if (!copied) return false;
+    image = std::move(packed);
+    packing = std::move(plan);
+    shownAreas = std::move(areas);
+    examined = true;
+    opaque = false;
+    streamed = false;
+    return true;
+}
+
 std::unique_ptr<Texture> TextureSource::mirroredRecord(const Texture& of, const std::string& ofName) const {
     if (of.rows != sheet.rows || of.columns != sheet.columns || of.frameCount < sheet.frameCount)
         return nullptr;
@@ -77,6 +155,14 @@ std::unique_ptr<Texture> TextureSource::mirroredRecord(const Texture& of, const 
     texture->shownAreas.clear();
     for (const ShownArea& area : of.shownAreas)
         texture->shownAreas.push_back(ShownArea{1.0f - area.right, area.top, 1.0f - area.left, area.bottom});
+    // Each cell is read from right to left: its left corners take the right ones' u.
+    texture->cellCoords = of.cellCoords;
+    for (std::size_t cell = 0; cell + 8 <= texture->cellCoords.size(); cell += 8) {
+        float* corners = texture->cellCoords.data() + cell;
+        std::swap(corners[0], corners[6]);
+        std::swap(corners[2], corners[4]);
+    }
+    texture->packed = of.packed;
     texture->imageOf = ofName;
     return texture;
 }
@@ -90,5 +176,11 @@ std::unique_ptr<Texture> TextureSource::record() const {
     texture->imageHeight = static_cast<float>(height);
     texture->rows = sheet.rows;
     texture->columns = sheet.columns;
+    if (examined) {
+        texture->opaque = opaque;
+        texture->shownAreas = shownAreas;
+    }
+    texture->packed = packing.has_value();
+    texture->cellCoords = packing ? packing->cellCoords : sheet.texCoords();
     return texture;
 }

@@ -6,6 +6,8 @@
 
 #include "graphics/FrameSheet.h"
 #include "graphics/RgbaImage.h"
+#include "graphics/SheetPacking.h"
+#include "graphics/ShownArea.h"
 
 struct AssetEntry;
 struct Texture;
@@ -30,6 +32,15 @@ struct TextureSource {
     bool streamed = false;
     static constexpr std::size_t streamedBytes = std::size_t{8} << 20; // 4 bytes per pixel, and more
 
+    // Filled in when the image was examined as it was read (examined): whether it is opaque, and its
+    // cells' shown areas, as the loader would find them in the sheet's own pixels. A sheet whose cells
+    // are mostly clear is then packed: image holds only its cells' shown parts (see SheetPacking), and
+    // packing says where each cell lies in it.
+    bool examined = false;
+    bool opaque = false;
+    std::vector<ShownArea> shownAreas;
+    std::optional<SheetPacking> packing;
+
     // The largest side read when the renderer has not said what its GL takes (without a display): what
     // Mesa's software GL gives. An image past it would be refused by the upload anyway.
     static constexpr int defaultLargestSide = 16384;
@@ -51,4 +62,10 @@ struct TextureSource {
     // The image as one pixel per cell when every pixel has the same colour; false, changing nothing,
     // otherwise.
     bool shrinkUniform();
+    // Examines the decoded image and packs it when that is worthwhile; true when it was packed.
+    bool packCells(int largestSide = defaultLargestSide);
+    // The same for a streamed image, read from its file a strip of rows at a time: a packed image is
+    // held decoded and no longer streamed. One that does not pack, or a file that cannot be read to its
+    // end, stays streamed (the upload reports a damaged file), with nothing examined.
+    bool packStreamed(const std::string& imageFile, int largestSide = defaultLargestSide);
 };
