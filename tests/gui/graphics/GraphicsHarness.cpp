@@ -164,9 +164,27 @@ void writeGameFolder(const fs::path& dir) {
         SDL_FreeSurface(surface);
     }
     writeText(dir / "Assets/large.txt", "1 1 0 1 1.0 scale 8\n");
+    // Two sheets of 2 x 2 cells of 256 pixels, mostly clear, so both are packed: in "sparse" cell 0 has a
+    // red square near its top left; in "sparse-other" a yellow one near its bottom right. The other cells
+    // hold green, blue and magenta squares, which a cell read outside its shown part would show.
+    auto sparse = [&](const char* name, SDL_Rect first, Colour colour) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect others[3] = {{300, 20, 200, 200}, {20, 300, 200, 200}, {300, 300, 200, 200}};
+        const Colour fills[3] = {green, blue, magenta};
+        SDL_FillRect(surface, &first, SDL_MapRGBA(surface->format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b), 255));
+        for (int i = 0; i < 3; ++i)
+            SDL_FillRect(surface, &others[i],
+                         SDL_MapRGBA(surface->format, Uint8(fills[i].r), Uint8(fills[i].g), Uint8(fills[i].b), 255));
+        IMG_SavePNG(surface, (dir / "Assets" / (std::string(name) + ".png")).string().c_str());
+        SDL_FreeSurface(surface);
+        writeText(dir / "Assets" / (std::string(name) + ".txt"), "2 2 0 4 100 100 100 100\n");
+    };
+    sparse("sparse", {40, 40, 60, 60}, red);
+    sparse("sparse-other", {150, 150, 60, 60}, yellow);
     writeText(dir / "Assets/Assets.txt",
               "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
-              "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left Assets\\large\n");
+              "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left Assets\\large "
+              "Assets\\sparse Assets\\sparse-other\n");
     writeText(dir / "Config/staticE.txt", "transformC spriteC");
     writeText(dir / "Config/cameraE.txt", "transformC cameraC");
     writeText(dir / "Config/labelE.txt", "transformC textC");
@@ -209,6 +227,7 @@ private:
     bool animation();
     bool mirror();
     bool streamed();
+    bool packed();
     bool debugShapes();
     bool loadingScreen();
     bool resize();
@@ -300,6 +319,7 @@ bool Harness::run(const std::string& name) {
                                                                   {"animation", &Harness::animation},
                                                                   {"mirror", &Harness::mirror},
                                                                   {"streamed", &Harness::streamed},
+                                                                  {"packed", &Harness::packed},
                                                                   {"debug-shapes", &Harness::debugShapes},
                                                                   {"loading-screen", &Harness::loadingScreen},
                                                                   {"resize", &Harness::resize},
@@ -627,6 +647,58 @@ bool Harness::unchanged() {
     expect(last, 700, 400, red, "the square back in place");
     expect(last, 300, 400, black, "nothing left where the square was");
     expect(last, 917, 400, yellow, "the flag's frame of the catch-up");
+    return true;
+}
+
+// Packed sheets show each cell's own part where the sheet has it and nothing of the cells packed beside
+// it, through both programs; the telescope program reads the secondary sheet at its own cell.
+bool Harness::packed() {
+    auto entity = sprite("card", Point(0, 0, 0), "sparse");
+    auto spriteC = entity->getComponent<SpriteC>(ComponentTypes::sprite);
+    Quad& quad = spriteC->quads.front();
+    quad.textures.push_back(TextureData{0, 0, "sparse-other"});
+    quad.deriveSecondarySlot();
+    camera(Point(0, 0, 2));
+    // A cell is one unit, 347 pixels across, centred: x 467 to 813, y 227 to 573; 1.355 pixels a texel.
+    const Picture p = draw();
+    for (const char* name : {"sparse", "sparse-other"}) {
+        const Texture* texture = canvas->findTexture(name);
+        if (texture == nullptr || !texture->packed) {
+            std::cout << "  FAIL " << name << " is not packed" << std::endl;
+            ++failures;
+        }
+    }
+    expect(p, 562, 322, red, "cell 0's red square");
+    expect(p, 711, 471, black, "cell 0 is clear where the other sheet has its square");
+    expect(p, 790, 250, black, "cell 0 is clear at its top right");
+    expect(p, 480, 560, black, "and at its bottom left");
+    canvas->forceTelescope = true;
+    // The cone from the left edge of the window along the row, nearly a half-plane wide: the whole
+    // card lies inside it and shows the secondary sheet.
+    canvas->telescope.playerPos[0] = 0;
+    canvas->telescope.playerPos[1] = 400;
+    canvas->telescope.PtoM[0] = 1;
+    canvas->telescope.PtoM[1] = 0;
+    canvas->telescope.angle = canvas->telescope.horizAngle = 1.5f;
+    expect(draw(), 711, 471, yellow, "inside the cone: the other sheet's square at its own place");
+    expect(last, 562, 322, black, "inside the cone: none of the red square");
+    // Everywhere else in the cell, where its coordinates fall on the texels of cells packed beside it.
+    int stray = 0;
+    for (int y = 230; y < 571; y += 4)
+        for (int x = 470; x < 811; x += 4) {
+            const bool square = x >= 665 && x <= 757 && y >= 425 && y <= 517;
+            const Colour c = last.at(x, y);
+            if (!square && c.r + c.g + c.b > 0) ++stray;
+        }
+    if (stray > 0) {
+        std::cout << "  FAIL inside the cone, " << stray << " pixels of the card show outside the square" << std::endl;
+        ++failures;
+    }
+    // Aimed the other way: the card lies behind the player and shows the primary sheet.
+    canvas->telescope.PtoM[0] = -1;
+    expect(draw(), 562, 322, red, "outside the cone: the red square");
+    expect(last, 711, 471, black, "outside the cone: none of the yellow square");
+    expect(last, 480, 560, black, "outside the cone: cell 0 is clear at its bottom left");
     return true;
 }
 
