@@ -48,7 +48,16 @@ std::optional<FrameSheet> FrameSheet::parse(const std::string& text, std::string
                 error = "a mirror must name the texture it mirrors";
                 return std::nullopt;
             }
+        } else if (word == "reverse") {
+            if (!(in >> sheet.reverseOf)) {
+                error = "a reverse must name the texture whose frames it plays";
+                return std::nullopt;
+            }
         }
+    }
+    if (!sheet.mirrorOf.empty() && !sheet.reverseOf.empty()) {
+        error = "a texture can mirror another or reverse it, not both";
+        return std::nullopt;
     }
     return sheet;
 }

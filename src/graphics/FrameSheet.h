@@ -6,9 +6,10 @@
 
 // The frame layout of one image, read from its description file (the image's path + ".txt"): white
 // space separated rows, columns, loop flag (non-zero loops), frame count, then one duration in seconds
-// per frame, then optionally the word "scale" and the image's scale, and the word "mirror" and the name
-// of the texture whose image this one is, flipped left to right. Frames are numbered row by row from
-// the top-left cell.
+// per frame, then optionally the word "scale" and the image's scale, and either the word "mirror" and the
+// name of the texture whose image this one is, flipped left to right, or the word "reverse" and the name
+// of the texture whose frames this one plays last to first. Frames are numbered row by row from the
+// top-left cell.
 struct FrameSheet {
     // Bounds past which a description is taken for a mistake rather than art.
     static constexpr int maxSide = 4096;
@@ -26,10 +27,15 @@ struct FrameSheet {
     // A texture whose image this one shows flipped left to right, cell by cell; empty for an image of
     // its own. The renderer then shares that texture's pixels instead of decoding this image's file.
     std::string mirrorOf;
+    // A texture whose image this one shows with its frames in reverse order: frame i is that texture's
+    // frame (its frame count - 1 - i). Empty for an image of its own.
+    std::string reverseOf;
+    // The texture whose image this one shows, mirrored or reversed; empty for an image of its own.
+    const std::string& imageOwner() const { return mirrorOf.empty() ? reverseOf : mirrorOf; }
 
     // The description, or nothing with a reason in error when a number is missing, negative or absurd,
-    // or when there are more frames than cells. Words after the durations are ignored, but for a scale
-    // and a mirror.
+    // or when there are more frames than cells, or when a sheet both mirrors and reverses. Words after the
+    // durations are ignored, but for a scale, a mirror and a reverse.
     static std::optional<FrameSheet> parse(const std::string& text, std::string& error);
     static std::optional<FrameSheet> load(const std::string& path, std::string& error);
 

@@ -353,7 +353,7 @@ std::array<float, 8> cellOf(const Texture& texture, int frame) {
         std::copy_n(texture.cellCoords.begin() + static_cast<std::ptrdiff_t>(first), 8, corners.begin());
         return corners;
     }
-    return FrameSheet::cellCoords(frame, texture.rows, texture.columns, !texture.imageOf.empty());
+    return FrameSheet::cellCoords(frame, texture.rows, texture.columns, texture.mirrored);
 }
 
 // The rectangle of a texture's coordinates (least u and v, then greatest) outside which the telescope
@@ -375,11 +375,12 @@ std::array<float, 4> shownCoords(const Texture& texture, int frame) {
 }
 
 // Where the telescope program reads the secondary texture for a cell of the primary: a packed image
-// at its own cell of that number, any other at the place of the cell in the primary's sheet.
+// at its own cell of that number, any other at the place the primary's cell has in an image laid out as
+// its sheet (the primary's own coordinates, unless it is packed).
 std::array<float, 8> secondaryCell(const QuadDraw& draw) {
     if (draw.secondary->packed) return cellOf(*draw.secondary, draw.frame);
-    return FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns,
-                                  !draw.primary->imageOf.empty());
+    if (!draw.primary->packed) return cellOf(*draw.primary, draw.frame);
+    return FrameSheet::cellCoords(draw.frame, draw.primary->rows, draw.primary->columns, draw.primary->mirrored);
 }
 
 // The part of a glyph's cell that can show anything; null for all of it.

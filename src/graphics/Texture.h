@@ -25,8 +25,9 @@ struct Texture {
     // in the image as the sheet has it; the rest of the cell's coordinates fall on other cells' texels.
     std::vector<float> cellCoords;
     bool packed = false;
-    // The texture whose GL image this one shows, mirrored through its own coordinates; empty when the
-    // record owns its image. A mirror never deletes the image it shares.
+    bool mirrored = false; // a mirror's record: its cells read their image from right to left
+    // The texture whose GL image this one shows, mirrored or reversed through its own coordinates; empty
+    // when the record owns its image. A mirror or a reverse never deletes the image it shares.
     std::string imageOf;
 
     // The height of one frame in pixels.

@@ -21,7 +21,7 @@ std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry) {
 }
 
 std::unique_ptr<Texture> TextureLoader::load(const AssetEntry& entry, const TextureSource& source) {
-    if (!source.sheet.mirrorOf.empty()) return nullptr; // no image of its own: see mirror()
+    if (!source.sheet.imageOwner().empty()) return nullptr; // no image of its own: see mirror()
     const RgbaImage& image = source.image;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);

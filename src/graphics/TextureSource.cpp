@@ -34,8 +34,8 @@ std::optional<TextureSource> TextureSource::read(const AssetEntry& entry, int la
     std::string error;
     const std::string descriptionFile = entry.path + ".txt";
     auto sheet = FrameSheet::load(descriptionFile, error);
-    // A mirror shows another texture's image: its own file is not decoded.
-    if (sheet && !sheet->mirrorOf.empty()) return madeOf(RgbaImage(), std::move(*sheet));
+    // A mirror or a reverse shows another texture's image: its own file is not decoded.
+    if (sheet && !sheet->imageOwner().empty()) return madeOf(RgbaImage(), std::move(*sheet));
     const bool streamed = 4ull * width * height >= streamedBytes && PngRows::fits(imageFile);
     std::optional<RgbaImage> image;
     if (streamed) {
@@ -152,17 +152,31 @@ std::unique_ptr<Texture> TextureSource::mirroredRecord(const Texture& of, const 
     texture->frameWidth = of.frameWidth;
     texture->imageHeight = of.imageHeight;
     texture->opaque = of.opaque;
-    texture->shownAreas.clear();
-    for (const ShownArea& area : of.shownAreas)
-        texture->shownAreas.push_back(ShownArea{1.0f - area.right, area.top, 1.0f - area.left, area.bottom});
-    // Each cell is read from right to left: its left corners take the right ones' u.
+    texture->packed = of.packed;
     texture->cellCoords = of.cellCoords;
+    texture->shownAreas = of.shownAreas;
+    if (!sheet.reverseOf.empty()) {
+        // Frame i is the cell of the other's frame (its count - 1 - i); cells past the frames stay.
+        const auto frames = static_cast<std::size_t>(of.frameCount);
+        for (std::size_t frame = 0; frame < static_cast<std::size_t>(sheet.frameCount); ++frame) {
+            const std::size_t from = frames - 1 - frame;
+            if ((from + 1) * 8 <= of.cellCoords.size())
+                std::copy_n(of.cellCoords.begin() + static_cast<std::ptrdiff_t>(from * 8), 8,
+                            texture->cellCoords.begin() + static_cast<std::ptrdiff_t>(frame * 8));
+            if (from < of.shownAreas.size()) texture->shownAreas[frame] = of.shownAreas[from];
+        }
+        texture->imageOf = ofName;
+        return texture;
+    }
+    for (ShownArea& area : texture->shownAreas)
+        area = ShownArea{1.0f - area.right, area.top, 1.0f - area.left, area.bottom};
+    // Each cell is read from right to left: its left corners take the right ones' u.
     for (std::size_t cell = 0; cell + 8 <= texture->cellCoords.size(); cell += 8) {
         float* corners = texture->cellCoords.data() + cell;
         std::swap(corners[0], corners[6]);
         std::swap(corners[2], corners[4]);
     }
-    texture->packed = of.packed;
+    texture->mirrored = true;
     texture->imageOf = ofName;
     return texture;
 }

@@ -56,8 +56,10 @@ struct TextureSource {
     // The texture record of the sheet laid over the image, without GL names (both 0).
     std::unique_ptr<Texture> record() const;
     // For a mirror (sheet.mirrorOf), the record of the sheet laid over the image of `of`, the texture
-    // named ofName, flipped: its size, and its cells' shown areas mirrored; without GL names. Null when
-    // the sheet's cells are not those of `of`.
+    // named ofName, flipped: its size, and its cells' coordinates and shown areas mirrored; without GL
+    // names. For a reverse (sheet.reverseOf), the same unflipped, with its frames' cells those of `of`'s
+    // frames last to first. Null when the sheet's cells are not those of `of`, or when it has more
+    // frames than `of`.
     std::unique_ptr<Texture> mirroredRecord(const Texture& of, const std::string& ofName) const;
     // The image as one pixel per cell when every pixel has the same colour; false, changing nothing,
     // otherwise.

@@ -472,7 +472,7 @@ void VisualManager::uploadReady(double budgetSeconds) {
     if (!advanceStream(deadline)) return;
     while (auto decoded = decoder.takeReady()) {
         if (textures.count(decoded->entry.name) == 0 && wantedNames.count(decoded->entry.name) != 0) {
-            if (decoded->source && decoded->source->streamed && decoded->source->sheet.mirrorOf.empty()) {
+            if (decoded->source && decoded->source->streamed && decoded->source->sheet.imageOwner().empty()) {
                 streaming = beginStrips(decoded->entry, *decoded->source);
                 if (!advanceStream(deadline)) return;
             } else {
@@ -514,12 +514,12 @@ const Texture* VisualManager::residentTexture(const std::string& name) {
 
 // A font atlas is a texture like any other with a glyph table beside it; a replaced texture takes the
 // glyph table of its name with it, so no table outlives the atlas it was read for.
-// A mirror brings the texture it mirrors in first (loaded now if it is not yet) and keeps it while the
-// mirror stays (see releaseUnwanted).
+// A mirror (or a reverse) brings the texture it shows the image of in first (loaded now if it is not
+// yet) and keeps it while the mirror stays (see releaseUnwanted).
 const Texture* VisualManager::admit(const AssetEntry& entry, std::optional<TextureSource> source) {
     std::unique_ptr<Texture> texture;
-    if (source && !source->sheet.mirrorOf.empty()) {
-        const std::string& ofName = source->sheet.mirrorOf;
+    if (source && !source->sheet.imageOwner().empty()) {
+        const std::string& ofName = source->sheet.imageOwner();
         const Texture* of = ofName == entry.name ? nullptr : residentTexture(ofName);
         if (of && of->imageOf.empty()) texture = mirrorTexture(*of, ofName, *source);
     } else if (source && source->streamed) {

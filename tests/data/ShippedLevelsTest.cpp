@@ -311,7 +311,7 @@ TEST(ShippedArt, ScaledPicturesAreDrawnAtTheirFullSize) {
     };
     const Row rows[] = {
         {"door", 512, 512, 0.75},           {"opening-door", 512, 512, 0.75},
-        {"door-frame", 512, 512, 0.75},     {"elevator-closing", 512, 512, 0.75},
+        {"door-frame", 512, 512, 0.75},     {"elevator-opening", 512, 512, 0.75},
         {"open-elevator", 512, 512, 0.75},  {"lift-shaft", 512, 1024, 0.75},
         {"desk", 1280, 1280, 0.75},         {"conveyer-belt", 1024, 128, 0.75},
         {"intro-sky", 2048, 512, 0.75},     {"intro-tree", 512, 640, 0.75},

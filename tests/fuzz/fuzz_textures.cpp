@@ -2,7 +2,8 @@
 // parsing gives a sheet or a reason, never a crash; a sheet is laid over images it fits as the texture
 // loader lays it (one pixel per cell, and a picture of patchy alpha): the record, the texture
 // coordinates, the shown part of every cell, the shrinking of a one-colour image and the animation
-// clock all stay within the sheet's cells and frames.
+// clock all stay within the sheet's cells and frames; a sparse picture large enough to be packed packs
+// into blocks that lie apart inside the packed image and hold each cell's shown part.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,15 @@ RgbaImage patchy(int width, int height) {
             pixel[2] = 90;
             pixel[3] = (x % 7 == 0 || (y / 3) % 4 == 1) ? 0 : 255;
         }
+    return image;
+}
+
+// Mostly clear, with a dot every few texels: cells show small parts of themselves.
+RgbaImage sparse(int width, int height) {
+    RgbaImage image = patchy(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.pixels[4 * (static_cast<std::size_t>(y) * width + x) + 3] = (x % 37 == 5 && y % 29 == 3) ? 200 : 0;
     return image;
 }
 
@@ -82,7 +92,9 @@ void layOver(const FrameSheet& sheet, RgbaImage image) {
         if (!area.empty())
             check(area.left >= 0.0f && area.right <= 1.0f && area.top >= 0.0f && area.bottom <= 1.0f);
 
-    TextureSource source{std::move(image), sheet};
+    TextureSource source;
+    source.image = std::move(image);
+    source.sheet = sheet;
     source.width = source.image.width;
     source.height = source.image.height;
     if (source.shrinkUniform()) check(source.image.width == sheet.columns && source.image.height == sheet.rows);
@@ -92,6 +104,56 @@ void layOver(const FrameSheet& sheet, RgbaImage image) {
     check(texture->frameWidth >= 1.0f && texture->frameHeight() >= 1.0f);
     check(texture->frameDurations.size() == static_cast<std::size_t>(sheet.frameCount));
     checkAnimation(*texture);
+}
+
+// Every block inside the packed image and on texels of its own; the texel under each shown area's
+// centre, read through the cell's packed coordinates, is the sheet's.
+void checkPacking(const FrameSheet& sheet, const RgbaImage& image) {
+    std::string error;
+    if (!sheet.fitsImage(image.width, image.height, error)) return;
+    TextureSource source;
+    source.image = image;
+    source.sheet = sheet;
+    if (!source.packCells()) return;
+    const SheetPacking& packing = *source.packing;
+    check(source.image.width == packing.width && source.image.height == packing.height);
+    check(static_cast<double>(packing.width) * packing.height <=
+          SheetPacking::worthwhile * image.width * image.height);
+    const std::size_t cells = static_cast<std::size_t>(sheet.rows) * static_cast<std::size_t>(sheet.columns);
+    check(packing.blocks.size() == cells && packing.cellCoords.size() == cells * 8);
+    check(source.shownAreas.size() == cells);
+    std::vector<bool> taken(static_cast<std::size_t>(packing.width) * packing.height, false);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const SheetPacking::Block& block = packing.blocks[cell];
+        check(source.shownAreas[cell].empty() == (block.width == 0));
+        if (block.width == 0) continue;
+        check(block.toX >= 0 && block.toY >= 0 && block.toX + block.width <= packing.width &&
+              block.toY + block.height <= packing.height);
+        for (int y = block.toY; y < block.toY + block.height; ++y)
+            for (int x = block.toX; x < block.toX + block.width; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * packing.width + x;
+                check(!taken[at]);
+                taken[at] = true;
+            }
+        const ShownArea& area = source.shownAreas[cell];
+        const float fx = (area.left + area.right) / 2, fy = (area.top + area.bottom) / 2;
+        const float* c = &packing.cellCoords[cell * 8];
+        const int px = static_cast<int>(std::floor((c[0] + (c[4] - c[0]) * fx) * packing.width));
+        const int py = static_cast<int>(std::floor((c[1] + (c[3] - c[1]) * fy) * packing.height));
+        const double cellWidth = static_cast<double>(image.width) / sheet.columns;
+        const double cellHeight = static_cast<double>(image.height) / sheet.rows;
+        const int sx = static_cast<int>(std::floor((static_cast<double>(cell % sheet.columns) + fx) * cellWidth));
+        const int sy = static_cast<int>(std::floor((static_cast<double>(cell / sheet.columns) + fy) * cellHeight));
+        if (px < block.toX || px >= block.toX + block.width || py < block.toY || py >= block.toY + block.height)
+            check(false);
+        // Rounding may put the two a texel apart where the centre falls on a texel's edge.
+        const double sxExact = (static_cast<double>(cell % sheet.columns) + fx) * cellWidth;
+        const double syExact = (static_cast<double>(cell / sheet.columns) + fy) * cellHeight;
+        if (std::fabs(sxExact - std::round(sxExact)) < 0.01 || std::fabs(syExact - std::round(syExact)) < 0.01) continue;
+        const unsigned char* inSheet = &image.pixels[4 * (static_cast<std::size_t>(std::min(sy, image.height - 1)) * image.width + std::min(sx, image.width - 1))];
+        const unsigned char* inPacked = &source.image.pixels[4 * (static_cast<std::size_t>(py) * packing.width + px)];
+        check(std::equal(inSheet, inSheet + 4, inPacked));
+    }
 }
 } // namespace
 
@@ -118,5 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     layOver(*sheet, uniform(sheet->columns, sheet->rows));
     static const RgbaImage picture = patchy(96, 64);
     layOver(*sheet, picture);
+    static const RgbaImage dots = sparse(320, 256);
+    checkPacking(*sheet, dots);
     return 0;
 }

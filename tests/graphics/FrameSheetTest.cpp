@@ -74,6 +74,8 @@ TEST(FrameSheet, AScaleAndAMirrorAfterTheDurationsAreReadAndChecked) {
           Case{"1 2 0 2 .1 .1 scale 0.75 mirror walk-right", true, 0.75, "walk-right"},
           Case{"1 2 0 2 .1 .1 mirror walk-right scale 0.5", true, 0.5, "walk-right"},
           Case{"1 2 0 2 .1 .1 mirror", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale", false, 0, ""},
+          Case{"1 2 0 2 .1 .1 reverse", false, 0, ""},
+          Case{"1 2 0 2 .1 .1 mirror walk-right reverse walk-right", false, 0, ""},
           Case{"1 2 0 2 .1 .1 scale 0", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale -1", false, 0, ""},
           Case{"1 2 0 2 .1 .1 scale nan", false, 0, ""}, Case{"1 2 0 2 .1 .1 scale 100", false, 0, ""}}) {
         SCOPED_TRACE(c.text);
@@ -87,6 +89,16 @@ TEST(FrameSheet, AScaleAndAMirrorAfterTheDurationsAreReadAndChecked) {
             EXPECT_FALSE(error.empty());
         }
     }
+}
+
+TEST(FrameSheet, AReverseNamesTheTextureWhoseFramesItPlays) {
+    std::string error;
+    auto sheet = FrameSheet::parse("2 4 0 8 .08 .08 .08 .08 .08 .08 .08 .08 scale 0.75 reverse opening", error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(sheet->reverseOf, "opening");
+    EXPECT_EQ(sheet->mirrorOf, "");
+    EXPECT_EQ(sheet->imageOwner(), "opening");
+    EXPECT_EQ(sheet->scale, 0.75);
 }
 
 TEST(FrameSheet, MirroredCoordinatesSwapEachCellsLeftAndRightEdges) {

@@ -111,6 +111,42 @@ TEST(TextureSource, AMirrorIsReadWithoutItsImageAndTakesTheMirroredOnesLayout) {
     EXPECT_FALSE(source->mirroredRecord(right, "walk-right"));
 }
 
+// A reverse is read without its image too; its frames are the other texture's cells last to first,
+// unflipped, coordinates and shown areas alike, and it takes no more frames than that one has.
+TEST(TextureSource, AReversePlaysTheOtherTexturesFramesLastToFirst) {
+    const AssetEntry entry = writeAsset("closing", "1 3 0 3 0.1 0.1 0.1 reverse opening", true);
+    auto source = TextureSource::read(entry);
+    removeAsset(entry);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->sheet.reverseOf, "opening");
+    EXPECT_EQ(source->sheet.imageOwner(), "opening");
+    EXPECT_TRUE(source->image.pixels.empty());
+
+    Texture opening;
+    opening.rows = 1;
+    opening.columns = 3;
+    opening.frameCount = 3;
+    opening.frameWidth = 32.0f;
+    opening.imageHeight = 40.0f;
+    opening.shownAreas = {ShownArea{0.1f, 0, 0.2f, 1}, ShownArea{0.3f, 0, 0.4f, 1}, ShownArea{0.5f, 0, 0.6f, 1}};
+    for (int cell = 0; cell < 3; ++cell)
+        for (int corner = 0; corner < 8; ++corner)
+            opening.cellCoords.push_back(static_cast<float>(10 * cell + corner));
+    auto record = source->mirroredRecord(opening, "opening");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->imageOf, "opening");
+    EXPECT_FALSE(record->mirrored);
+    ASSERT_EQ(record->cellCoords.size(), 24u);
+    ASSERT_EQ(record->shownAreas.size(), 3u);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(record->cellCoords[static_cast<std::size_t>(frame) * 8], 10.0f * (2 - frame)) << frame;
+        EXPECT_EQ(record->cellCoords[static_cast<std::size_t>(frame) * 8 + 7], 10.0f * (2 - frame) + 7) << frame;
+        EXPECT_FLOAT_EQ(record->shownAreas[static_cast<std::size_t>(frame)].left, 0.1f + 0.2f * (2 - frame)) << frame;
+    }
+    opening.frameCount = 2; // fewer frames than the reverse plays
+    EXPECT_FALSE(source->mirroredRecord(opening, "opening"));
+}
+
 // An image of one colour is stored as one pixel per cell, of that colour; one differing pixel keeps
 // the whole image. The record keeps the file's size either way.
 struct ShrinkCase {

@@ -27,6 +27,9 @@ struct ArtImage {
     // The image this one is the left-to-right mirror of, cell by cell (see mirrored()); written to the
     // description as "mirror NAME" so that the game shows that image flipped instead of loading this one.
     std::string mirrorOf;
+    // The image whose frames this one is, last to first; written to the description as "reverse NAME" so
+    // that the game plays that image's frames backwards instead of loading this one.
+    std::string reverseOf;
     std::vector<double> durations; // seconds per frame; its size is the frame count
     FrameDrawer draw;
     // A text file written beside the picture as "<name><companionExtension>" when companion is set (the

@@ -103,6 +103,7 @@ std::string describe(const ArtImage& image) {
         text += " " + formatSeconds(d);
     if (image.scale != 1.0) text += " scale " + formatSeconds(image.scale);
     if (!image.mirrorOf.empty()) text += " mirror " + image.mirrorOf;
+    if (!image.reverseOf.empty()) text += " reverse " + image.reverseOf;
     return text + "\n";
 }
 

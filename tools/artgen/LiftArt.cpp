@@ -693,6 +693,8 @@ std::vector<ArtImage> liftImages() {
                        [](cairo_t* cr, int frame) { drawCar(cr, openness(doorFrames - 1 - frame)); })),
         storedAt(largeArtScale, still("lift-shaft", shaftWidth, shaftHeight, drawShaft)),
     };
+    // The closing doors are the opening ones played backwards: the game shares the opening sheet.
+    images[3].reverseOf = images[1].name;
     for (int floor = 1; floor <= floorCount; ++floor)
         images.push_back(still("panel-floor-" + std::to_string(floor), panelSide, panelSide,
                                [floor](cairo_t* cr, int) { drawPanel(cr, floor); }));

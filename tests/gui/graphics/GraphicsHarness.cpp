@@ -142,6 +142,7 @@ void writeGameFolder(const fs::path& dir) {
     writeText(dir / "Assets/green.txt", "1 1 0 1 1.0\n");
     writeImage(dir / "Assets/anim.png", 256, 256, {yellow, magenta});
     writeText(dir / "Assets/anim.txt", "1 2 1 2 0.1 0.1\n");
+    writeText(dir / "Assets/anim-back.txt", "1 2 1 2 0.1 0.1 reverse anim\n"); // description only
     writeImage(dir / "Assets/undescribed.png", 256, 256, {white}); // no .txt: left out
     // Red on its left half, clear on its right; its mirror has a description only.
     {
@@ -184,7 +185,7 @@ void writeGameFolder(const fs::path& dir) {
     writeText(dir / "Assets/Assets.txt",
               "Assets\\Art\\red Assets\\Art\\blue\nAssets\\green Assets\\anim "
               "Assets\\undescribed Assets\\missing Assets\\half Assets\\half-left Assets\\large "
-              "Assets\\sparse Assets\\sparse-other\n");
+              "Assets\\sparse Assets\\sparse-other Assets\\anim-back\n");
     writeText(dir / "Config/staticE.txt", "transformC spriteC");
     writeText(dir / "Config/cameraE.txt", "transformC cameraC");
     writeText(dir / "Config/labelE.txt", "transformC textC");
@@ -490,6 +491,12 @@ bool Harness::animation() {
     expect(draw(0.15), 640, 400, yellow, "looped back to frame 0");
     expect(last, 470, 400, yellow, "one frame is one unit wide (256 of 512 pixels)");
     expect(last, 460, 400, black, "and no wider");
+    // Its reverse shares its image and plays its frames last to first.
+    sprite("back", Point(1, 0, 0), "anim-back");
+    const Picture both = draw(0.0);
+    expect(both, 640, 400, yellow, "the flag still on frame 0");
+    expect(both, 990, 400, magenta, "the reverse's frame 0 is the flag's last");
+    expect(draw(0.15), 990, 400, yellow, "its frame 1 is the flag's first");
     return true;
 }
 

@@ -65,6 +65,7 @@ struct Description {
     std::vector<double> durations;
     double scale = 1.0;   // "scale S" after the durations, for art stored smaller than it is drawn
     std::string mirrorOf; // "mirror NAME" after them, for an image that is another one's mirror
+    std::string reverseOf; // "reverse NAME", for one whose frames are another one's, last to first
 };
 
 Description readDescription(const fs::path& path) {
@@ -80,6 +81,7 @@ Description readDescription(const fs::path& path) {
         while (in >> word) {
             if (word == "scale" && in >> d.scale) continue;
             if (word == "mirror" && in >> d.mirrorOf) continue;
+            if (word == "reverse" && in >> d.reverseOf) continue;
             return d; // nothing else may follow
         }
     }
@@ -670,6 +672,25 @@ TEST_F(ArtgenOutput, AimFramesPointTheTelescopeAlongTheArcFromTopToBottom) {
         }
         EXPECT_LT(firstY, lastY - 50) << "frame 0 must aim high and frame 74 low";
     }
+}
+
+TEST_F(ArtgenOutput, TheLiftClosingIsTheOpeningPlayedBackwards) {
+    Picture opening = picture("elevator-opening"), closing = picture("elevator-closing");
+    Description dOpen = description("elevator-opening"), dClose = description("elevator-closing");
+    ASSERT_TRUE(opening.loaded() && closing.loaded() && dOpen.valid && dClose.valid);
+    EXPECT_EQ(dClose.reverseOf, "elevator-opening") << "the game shares the opening sheet's image";
+    EXPECT_EQ(dOpen.reverseOf, "");
+    ASSERT_EQ(dOpen.frameCount, dClose.frameCount);
+    ASSERT_EQ(opening.width(), closing.width());
+    ASSERT_EQ(opening.height(), closing.height());
+    long mismatches = 0;
+    for (int f = 0; f < dClose.frameCount; ++f) {
+        const Cell c = cellOf(closing, dClose, f), o = cellOf(opening, dOpen, dOpen.frameCount - 1 - f);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                mismatches += closing.raw(c.x0 + x, c.y0 + y) != opening.raw(o.x0 + x, o.y0 + y);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(ArtgenOutput, LeftAnimationsArePixelMirrorsOfRightOnes) {
