@@ -33,12 +33,15 @@ void putSeedTextures(VisualManager& renderer) {
         std::string error;
         auto sheet = FrameSheet::load(entry.path().string(), error);
         if (!sheet) continue;
-        TextureSource source{RgbaImage{}, *sheet};
+        TextureSource source;
+        source.sheet = *sheet;
         source.width = sheet->columns * cellPixels;
         source.height = sheet->rows * cellPixels;
         renderer.putTexture(name, source.record());
     }
-    TextureSource blank{RgbaImage{}, FrameSheet{1, 1, false, 1, {1.0}}};
+    TextureSource blank;
+    blank.sheet.rows = blank.sheet.columns = blank.sheet.frameCount = 1;
+    blank.sheet.frameDurations = {1.0};
     blank.width = blank.height = cellPixels;
     renderer.putTexture(Quad::defaultTextureName, blank.record());
 }
