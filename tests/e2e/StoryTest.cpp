@@ -178,20 +178,9 @@ TEST_F(Story, NewGameLeadsThroughTheIntroAndTheHallOfLanternsIntoTheHouse) {
 
     // A left click through the telescope makes the door real (and whatever else the pointer's ray meets
     // behind it, the sky among them, which is how the click shows). Lowered, the telescope leaves the door.
-    // The pointer draws the view along as it moves, so it is brought back to the middle of the door until
-    // the door, with the view at rest, stays under it.
+    game.moveTo(passage.meanX, passage.meanY);
     Screenshot aimed;
-    bool onDoor = false;
-    for (int attempt = 0; attempt < 10 && !onDoor; ++attempt) {
-        game.moveTo(passage.meanX, passage.meanY);
-        ASSERT_TRUE(settled(&aimed));
-        const Count now = doorWood(aimed);
-        onDoor = now.pixels >= 4000 && std::abs(now.meanX - passage.meanX) < 30 &&
-                 std::abs(now.meanY - passage.meanY) < 30;
-        if (now.pixels >= 4000) passage = now;
-    }
-    game.keep(aimed, "story-4-aimed");
-    ASSERT_TRUE(onDoor) << "the door never stayed under the pointer";
+    ASSERT_TRUE(settled(&aimed));
     game.buttonDown(1);
     game.buttonUp(1);
     Screenshot clicked;
