@@ -26,3 +26,9 @@ void InterpolateAction::update() {
     }
     if (seconds >= duration) done = true;
 }
+
+double InterpolateAction::secondsRun() const {
+    if (!started) return 0.0;
+    return static_cast<double>(PerformanceCounter::count() - timer.startCount) /
+           static_cast<double>(timer.frequency);
+}

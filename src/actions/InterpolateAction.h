@@ -14,6 +14,8 @@ public:
     // `to` by the part of that frame that lies beyond the duration. A duration of 0 puts it at `to`.
     // A target that has gone, or has no transform, is not moved; the action still finishes on time.
     void update() override;
+    // Seconds since the first update; 0 before it.
+    double secondsRun() const;
 
     bool started = false;
     CounterTimer timer; // started by the first update

@@ -8,7 +8,6 @@
 
 #include "app/InputRecord.h"
 #include "app/LevelFolders.h"
-#include "components/PlayerC.h"
 #include "core/Dispatch.h"
 #include "core/Entity.h"
 #include "core/Globals.h"
@@ -189,9 +188,7 @@ void Game::dropEditHistory() {
 // Discarding on F2 opens the level again from its file rather than playing on with edits that are
 // saved nowhere: those would otherwise be asked about again, or lost, whenever the level is left.
 void Game::toggleEditing() {
-    if (playerRides()) {
-        // editing would snapshot the level and restore it afterwards, which holds no ride: it waits
-    } else if (thisTick.topStateKind == StateKind::edit) {
+    if (thisTick.topStateKind == StateKind::edit) {
         if (!mayLeaveEdits()) return;
         const bool discarded = unsavedEdits();
         SystemState* level = currentLevel();
@@ -385,12 +382,6 @@ void Game::processMessages() {
     }
 }
 
-bool Game::playerRides() const {
-    auto player = system->findEntity(WellKnown::player);
-    auto playing = player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
-    return playing && playing->riding;
-}
-
 // Commands that are not in this table are taken and ignored ("setMousePosition" among them).
 void Game::carryOut(Dispatch& command) {
     namespace Commands = GameCommands;
@@ -410,9 +401,7 @@ void Game::carryOut(Dispatch& command) {
         if (stateStack.empty())
             pushState(std::make_unique<MenuState>(LevelFiles::mainMenu, LevelFiles::mainMenuContinue));
     } else if (function == Commands::pause) {
-        if (playerRides()) {
-            // the pause would restore the level from a snapshot, which holds no ride: it waits
-        } else if (thisTick.topStateKind == StateKind::level || thisTick.topStateKind == StateKind::edit) {
+        if (thisTick.topStateKind == StateKind::level || thisTick.topStateKind == StateKind::edit) {
             pushState(std::make_unique<PauseState>());
             pushState(std::make_unique<MenuState>(LevelFiles::pauseMenu));
         } else if (stateStack.empty()) {

@@ -57,8 +57,7 @@ public:
     // The load problem of the configuration file read at start-up; empty when it read whole.
     std::string configProblem;
 
-    // F2: starts editing the level on top, or stops editing when the editor is on top; nothing while the
-    // player rides the lift. Stopping with unsaved edits asks first (mayLeaveEdits); when they are
+    // F2: starts editing the level on top, or stops editing when the editor is on top. Stopping with unsaved edits asks first (mayLeaveEdits); when they are
     // discarded the level is opened again from the file it was last saved to or read from, so what is
     // played is what is on disk and nothing unsaved is left behind.
     void toggleEditing();
@@ -196,8 +195,6 @@ private:
     void escapeMainMenu();
     // Ends the edit session for good: its unsaved changes are no longer asked about.
     void dropEditHistory();
-    // Whether "thePlayer" is in an elevator car between the start and the end of a ride.
-    bool playerRides() const;
 
     std::unique_ptr<SystemManager> system;
     // The file of the level last saved (its state's filePath), and the path it was saved to.

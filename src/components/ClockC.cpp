@@ -24,12 +24,26 @@ void ClockC::initialize() {
     if (entity) sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
 }
 
+// stored order (version 2): target (from version 1), then broken, elapsed, seconds, minutes and hours
+// (from version 2). The hands' angles are the sprite's own.
 void ClockC::write(OSO& out) const {
     out.write(target);
+    out.write(broken);
+    out.write(elapsed);
+    out.write(seconds);
+    out.write(minutes);
+    out.write(hours);
 }
 
 void ClockC::read(ISO& in, unsigned storedVersion) {
-    if (storedVersion == currentVersion) in.read(target);
+    if (storedVersion > currentVersion || storedVersion == 0) return;
+    in.read(target);
+    if (storedVersion < 2) return;
+    in.read(broken);
+    in.read(elapsed);
+    in.read(seconds);
+    in.read(minutes);
+    in.read(hours);
 }
 
 void ClockC::buildEditor(EditPanel* page, wxTreebook*) {

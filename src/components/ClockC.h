@@ -26,7 +26,7 @@ inline constexpr const char* timeReason = "time";
 // back mends them all and wakes the faders.
 class ClockC : public Component {
 public:
-    static constexpr unsigned currentVersion = 1;
+    static constexpr unsigned currentVersion = 2;
     static constexpr float secondHandStep = 6.0f; // degrees per second
     static constexpr float minuteHandStep = 6.0f; // degrees per minute
     static constexpr float hourHandStep = 0.5f;   // degrees per minute

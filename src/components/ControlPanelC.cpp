@@ -47,10 +47,12 @@ void ControlPanelC::write(OSO& out) const {
         out.write(floor);
 }
 
-// A count larger than the names that follow stops at the first name that is not there.
+// A count larger than the names that follow stops at the first name that is not there. The stored floors
+// replace those the panel had: a record read over a live panel (an undo) does not repeat them.
 void ControlPanelC::read(ISO& in, unsigned storedVersion) {
     if (storedVersion != 0) return;
     in.read(doorName);
+    floors.clear();
     unsigned count = 0;
     in.read(count);
     for (unsigned i = 0; i < count; ++i) {

@@ -25,8 +25,9 @@ void DoorBase::initialize() {
     listenForInteract(*this, doorType(), &DoorBase::interact, listeningOn);
 }
 
-// stored order (version 4): the three sounds, enterOffset (from version 3), type (from 2), locked and
-// target (from 1); an older record starts further down the list, a newer one is not read
+// stored order (version 5): the three sounds (from version 4), enterOffset (from 3), type (from 2),
+// locked and target (from 1), open (from 5); an older record starts further down the list, a newer one
+// is not read
 void DoorBase::write(OSO& out) const {
     out.write(openingSound);
     out.write(lockedSound);
@@ -35,6 +36,7 @@ void DoorBase::write(OSO& out) const {
     out.write(type);
     out.write(locked);
     out.write(target);
+    out.write(open);
 }
 
 void DoorBase::read(ISO& in, unsigned storedVersion) {
@@ -50,6 +52,7 @@ void DoorBase::read(ISO& in, unsigned storedVersion) {
         in.read(locked);
         in.read(target);
     }
+    if (storedVersion >= 5) in.read(open);
 }
 
 void DoorBase::buildEditor(EditPanel* page, wxTreebook* book) {
@@ -69,6 +72,7 @@ void DoorBase::interact() {
     auto player = playerComponent(playerExists);
     if (playerExists && !player) return;
     if (player && locked && player->keys > 0) {
+        --player->keys;
         player->addAction(makeUnlockAction());
         locked = false;
         showTexture(type);
@@ -151,8 +155,6 @@ void DoorAction::update() {
     done = true;
     auto entity = target.lock();
     if (!entity) return;
-    auto player = entity->getComponent<PlayerC>(ComponentTypes::player);
-    if (spendsKey && !player) return;
+    if (unlocking && !entity->getComponent<PlayerC>(ComponentTypes::player)) return;
     playSound(sender, played);
-    if (spendsKey) --player->keys;
 }

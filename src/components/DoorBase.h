@@ -36,13 +36,15 @@ inline constexpr const char* elevatorDoor = "elevatorDoor.wav"; // what an openi
 // "spriteC", a "physicsC" (whose contacts tell when "thePlayer" stands at the door), a "transformC" and
 // an "inputC", on which initialize installs the E listener. While the player touches the door it asks
 // the prompt for "open" every frame. E unlocks it with one of the player's keys, opens it, or is
-// refused; the key and the door's sounds are the business of actions queued on the player's "playerC".
+// refused. The key is spent the moment the door unlocks; the door's sounds are the business of actions
+// queued on the player's "playerC" (they may wait behind the raised telescope's, and a pause or the
+// editor, which write the level out, keep no actions: a key spent by one would be a key kept).
 // Touching an open door passes the player through: "passThroughDoor" puts it at the `target` door's
 // position plus that door's `enterOffset`, the camera follows, and the target is unlocked and shut
 // behind the player. Messages sent to a door are not read.
 class DoorBase : public Component {
 public:
-    static constexpr unsigned currentVersion = 4;
+    static constexpr unsigned currentVersion = 5;
 
     void initialize() override;
     unsigned version() const override { return currentVersion; }
@@ -109,8 +111,7 @@ private:
 };
 
 // The player's side of a door, queued on its "playerC" (not blocking): one "soundPlay"; an unlocking
-// action then takes one of the player's keys, and plays only when the target entity has a "playerC".
-// Done in its first update either way.
+// action plays only when the target entity has a "playerC". Done in its first update either way.
 class DoorAction : public ObjectAction {
 public:
     void update() override;
@@ -119,9 +120,9 @@ public:
     std::string played; // the sound file this action plays
 
 protected:
-    DoorAction(const char* sender, std::string played, bool spendsKey)
-        : sender(sender), played(std::move(played)), spendsKey(spendsKey) {}
+    DoorAction(const char* sender, std::string played, bool unlocking)
+        : sender(sender), played(std::move(played)), unlocking(unlocking) {}
 
 private:
-    bool spendsKey;
+    bool unlocking;
 };

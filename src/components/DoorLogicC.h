@@ -30,7 +30,7 @@ protected:
     void shutBehind(DoorBase& targetDoor) override;
 };
 
-// Plays the door's unlocking sound and takes one of the player's keys.
+// Plays the door's unlocking sound (the door took the key as it unlocked).
 class Unlock : public DoorAction {
 public:
     explicit Unlock(std::string sound) : DoorAction(ComponentTypes::doorLogic, std::move(sound), true) {}

@@ -1,5 +1,7 @@
 #include "components/ElevatorC.h"
 
+#include <algorithm>
+
 #include "actions/InterpolateAction.h"
 #include "components/Gameplay.h"
 #include "components/PlayerC.h"
@@ -23,6 +25,7 @@ std::shared_ptr<TransformC> transformOf(const Entity& entity) {
 
 } // namespace
 
+// A ride read back goes on, unless the car still has its actions (its own fields read again over it).
 void ElevatorC::initialize() {
     auto entity = getOwner();
     if (!entity) return;
@@ -30,19 +33,66 @@ void ElevatorC::initialize() {
     sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
     if (!physics.expired())
         listenForInteract(*this, ComponentTypes::elevator, &ElevatorC::interact, listeningOn);
+    if (storedRide && actions.empty()) queueRide(*storedRide);
+    storedRide.reset();
 }
 
 std::shared_ptr<Component> ElevatorC::clone(const std::shared_ptr<Entity>& owner) const {
     return makeFor<ElevatorC>(owner);
 }
 
-// stored order (version 1): destination; a version-0 record holds nothing
+// stored order (version 2): destination (from version 1), doorOpen, whether a ride is under way, then
+// the ride's home, its seconds, whether it has an arrival and the arrival (zeros while the car stands,
+// so a car at rest stores the same values whenever it is written); a version-0 record holds nothing
 void ElevatorC::write(OSO& out) const {
     out.write(destination);
+    out.write(doorOpen);
+    const std::optional<StoredRide> ride = rideUnderWay();
+    const StoredRide shown = ride.value_or(StoredRide{Point(0.0f, 0.0f, 0.0f, 1.0f), 0.0, std::nullopt});
+    out.write(ride.has_value());
+    out.write(shown.home);
+    out.write(shown.seconds);
+    out.write(shown.arrival.has_value());
+    out.write(shown.arrival.value_or(Point(0.0f, 0.0f, 0.0f, 1.0f)));
 }
 
 void ElevatorC::read(ISO& in, unsigned storedVersion) {
-    if (storedVersion == 1) in.read(destination);
+    if (storedVersion == 0 || storedVersion > currentVersion) return;
+    in.read(destination);
+    if (storedVersion < 2) return;
+    bool riding = false, arrives = false;
+    StoredRide ride{Point(0.0f, 0.0f, 0.0f, 1.0f), 0.0, std::nullopt};
+    Point arrival(0.0f, 0.0f, 0.0f, 1.0f);
+    in.read(doorOpen);
+    in.read(riding);
+    in.read(ride.home);
+    in.read(ride.seconds);
+    in.read(arrives);
+    in.read(arrival);
+    if (arrives) ride.arrival = arrival;
+    storedRide.reset();
+    if (riding && !in.failed()) storedRide = ride;
+}
+
+// The arrival is queued behind the move, so it alone is left once the move is over.
+std::optional<ElevatorC::StoredRide> ElevatorC::rideUnderWay() const {
+    const InterpolateAction* move = nullptr;
+    for (const auto& action : actions) {
+        if (auto* sinking = dynamic_cast<const InterpolateAction*>(action.get()); sinking && !sinking->done)
+            move = sinking;
+        auto* arrive = dynamic_cast<const ElevatorArrive*>(action.get());
+        if (!arrive || arrive->done) continue;
+        return StoredRide{arrive->home, move ? move->secondsRun() : rideSeconds, arrive->destination};
+    }
+    return std::nullopt;
+}
+
+void ElevatorC::queueRide(const StoredRide& ride) {
+    const Point bottom = ride.home + rideDrop;
+    const double seconds = std::clamp(ride.seconds, 0.0, rideSeconds);
+    const Point from = ride.home + rideDrop * static_cast<float>(seconds / rideSeconds);
+    addAction(std::make_unique<InterpolateAction>(from, bottom, rideSeconds - seconds));
+    addAction(std::make_unique<ElevatorArrive>(ride.home, destination, ride.arrival));
 }
 
 void ElevatorC::buildEditor(EditPanel* page, wxTreebook*) {
@@ -75,6 +125,7 @@ void ElevatorC::interact() {
 }
 
 void ElevatorC::update() {
+    endDoorAnimation();
     auto playing = playerAtCar();
     if (!playing || playing->riding) return;
     Dispatch prompt(PromptMessages::doorPrompt, ComponentTypes::elevator);
@@ -87,6 +138,22 @@ void ElevatorC::update() {
 void ElevatorC::listTextures(std::vector<std::string>& names) const {
     names.insert(names.end(), {ElevatorTextures::closed, ElevatorTextures::opening, ElevatorTextures::open,
                                ElevatorTextures::closing});
+}
+
+void ElevatorC::endDoorAnimation() {
+    auto shown = sprite.lock();
+    if (!shown) return;
+    if (shown->showsTexture(ElevatorTextures::opening) && shown->isAtLastFrame(ElevatorTextures::opening)) {
+        shown->setTexture(ElevatorTextures::open);
+    } else if (shown->showsTexture(ElevatorTextures::closing) &&
+               shown->isAtLastFrame(ElevatorTextures::closing)) {
+        shown->setTexture(ElevatorTextures::closed);
+        auto entity = getOwner();
+        Dispatch move(ElevatorMessages::moveElevator, ComponentTypes::elevator);
+        move.addTarget(entity->getName());
+        move.appendTarget(ComponentTypes::elevator);
+        move.send();
+    }
 }
 
 void ElevatorC::showTexture(const char* name) {
@@ -118,8 +185,7 @@ void ElevatorC::ride() {
     auto place = lookUpEntity(*this, destination);
     if (auto placeTransform = place ? transformOf(*place) : nullptr) arrival = placeTransform->position;
 
-    addAction(std::make_unique<InterpolateAction>(home, home + rideDrop, rideSeconds));
-    addAction(std::make_unique<ElevatorArrive>(home, destination, arrival));
+    queueRide(StoredRide{home, 0.0, arrival});
     if (!arrival) return;
     Dispatch inside(PlayerMessages::moveInElevator, ComponentTypes::elevator);
     inside.addPoint(*arrival);
@@ -128,31 +194,15 @@ void ElevatorC::ride() {
     inside.send();
 }
 
-ElevatorDoorAction::ElevatorDoorAction(std::weak_ptr<Entity> car, const char* animation,
-                                       const char* shownAfter)
-    : car(std::move(car)), animation(animation), shownAfter(shownAfter) {
+ElevatorDoorAction::ElevatorDoorAction(std::weak_ptr<Entity> car, const char* animation)
+    : car(std::move(car)), animation(animation) {
     blocking = true;
 }
 
 void ElevatorDoorAction::update() {
     auto carEntity = car.lock();
     auto shown = carEntity ? carEntity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
-    if (!shown) {
-        done = true;
-        return;
-    }
-    if (!shown->isAtLastFrame(animation)) return;
-    shown->setTexture(shownAfter);
-    arrived(*carEntity);
-    done = true;
-}
-
-// The car that was boarded rides: it is the one whose door closed.
-void GetOnElevator::arrived(Entity& carEntity) {
-    Dispatch move(ElevatorMessages::moveElevator, ComponentTypes::elevator);
-    move.addTarget(carEntity.getName());
-    move.appendTarget(ComponentTypes::elevator);
-    move.send();
+    done = !shown || !shown->showsTexture(animation);
 }
 
 void ElevatorArrive::update() {

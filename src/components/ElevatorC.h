@@ -33,15 +33,19 @@ inline constexpr const char* moveElevator = "moveElevator";
 // An elevator car (type "elevatorC", updated by "componentManager") that the player opens and boards
 // with E. initialize installs the E listener on the car's own "inputC"; E counts while the car's body
 // ("physicsC") touches "thePlayer". The first E opens the door, the second closes it with the player
-// inside; both wait for the door's animation on the car's sprite through an action queued on the
-// player's "playerC", so the player stands still meanwhile. The closed car is sent "moveElevator" and
-// rides: for rideSeconds it sinks by rideDrop from where it stands, with the player hidden in it
-// ("moveInElevator"); then it is back where it stood, shut, the player stands at the `destination`
-// entity ("leaveElevator") and the destination's car, if it has one, is open. Messages other than
-// "moveElevator" are not read.
+// inside; the car's update ends each door animation (the car shows "open-elevator", or
+// "closed-elevator" and is sent "moveElevator"), while an action queued on the player's "playerC" holds
+// the player still until the door has stopped. The closed car rides: for rideSeconds it sinks by
+// rideDrop from where it stands, with the player hidden in it ("moveInElevator"); then it is back where
+// it stood, shut, the player stands at the `destination` entity ("leaveElevator") and the destination's
+// car, if it has one, is open. Messages other than "moveElevator" are not read.
+//
+// What a pause or the editor writes out and reads back keeps the car as it was: the door open or shut
+// is stored and a door animation shown is ended by the car itself, and a ride under way is stored with
+// where it started, where it leads and the seconds it has run, and goes on from there.
 class ElevatorC : public Component {
 public:
-    static constexpr unsigned currentVersion = 1;
+    static constexpr unsigned currentVersion = 2;
     static constexpr double rideSeconds = 10.0;
     // The ride's movement from where the car stands: down into the shaft, world units.
     static constexpr Point rideDrop{0.0f, -2.5f, 0.0f, 0.0f};
@@ -69,13 +73,28 @@ public:
     // The ride is under way while the car has actions queued.
     bool isRiding() const { return !actions.empty(); }
 
+    // A ride under way, as stored: where the car stood, the seconds it has sunk for, where the player
+    // gets out (none: the ride comes back without the player).
+    struct StoredRide {
+        Point home;
+        double seconds = 0.0;
+        std::optional<Point> arrival;
+    };
+    // The ride under way, from the car's actions; none while the car stands.
+    std::optional<StoredRide> rideUnderWay() const;
+
     std::weak_ptr<PhysicsC> physics;
     std::weak_ptr<SpriteC> sprite;
     bool doorOpen = false;   // opened by E; cleared when the car is back from a ride, shut
     std::string destination; // the entity name of the place a ride leads to; stored and edited
+    std::optional<StoredRide> storedRide; // read, and not yet under way again
 
 private:
     void ride();
+    // The ride's two actions: the move down from where it has got to, then the arrival.
+    void queueRide(const StoredRide& ride);
+    // A door animation at its last frame: the car shows the door open, or shut and rides.
+    void endDoorAnimation();
     // The player's "playerC" while it touches the car and the car neither moves its door nor rides.
     std::shared_ptr<PlayerC> playerAtCar() const;
 
@@ -83,9 +102,9 @@ private:
 };
 
 // The player's side of the car's door, queued on its "playerC" and blocking, so the player stands
-// still while the door moves. Both watch the car's sprite (the car is held weakly; once it is gone they
-// finish) and wait for the door's animation to reach its last frame; a sprite that does not show the
-// animation is not at its last frame, so they keep waiting.
+// still while the door moves: done once the car's sprite no longer shows the door's animation (the car
+// ends it) or the car is gone (it is held weakly). The action only waits, so losing it (a pause writes
+// no actions) leaves nothing undone.
 class ElevatorDoorAction : public ObjectAction {
 public:
     void update() override;
@@ -93,31 +112,24 @@ public:
     std::weak_ptr<Entity> car;
 
 protected:
-    ElevatorDoorAction(std::weak_ptr<Entity> car, const char* animation, const char* shownAfter);
-    // What happens once the animation has ended and the car shows `shownAfter`.
-    virtual void arrived(Entity& carEntity) { (void)carEntity; }
+    ElevatorDoorAction(std::weak_ptr<Entity> car, const char* animation);
 
 private:
     const char* animation;
-    const char* shownAfter;
 };
 
-// The door has opened: the car shows "open-elevator".
+// While the door opens.
 class ElevatorDoorOpen : public ElevatorDoorAction {
 public:
     explicit ElevatorDoorOpen(std::weak_ptr<Entity> car)
-        : ElevatorDoorAction(std::move(car), ElevatorTextures::opening, ElevatorTextures::open) {}
+        : ElevatorDoorAction(std::move(car), ElevatorTextures::opening) {}
 };
 
-// The door has closed with the player inside: the car shows "closed-elevator" and is sent
-// "moveElevator".
+// While the door closes with the player inside, before the ride.
 class GetOnElevator : public ElevatorDoorAction {
 public:
     explicit GetOnElevator(std::weak_ptr<Entity> car)
-        : ElevatorDoorAction(std::move(car), ElevatorTextures::closing, ElevatorTextures::closed) {}
-
-protected:
-    void arrived(Entity& carEntity) override;
+        : ElevatorDoorAction(std::move(car), ElevatorTextures::closing) {}
 };
 
 // The end of a ride, queued on the car behind the ride's interpolated move (so it runs once the move is

@@ -10,6 +10,6 @@ std::unique_ptr<ObjectAction> KeyC::makeTakeAction() const {
     return std::make_unique<TakeKey>();
 }
 
-void TakeKey::give(PlayerC& player) const {
+void KeyC::give(PlayerC& player) const {
     ++player.keys;
 }

@@ -18,13 +18,11 @@ protected:
     const char* pickUpType() const override { return ComponentTypes::key; }
     const char* promptSender() const override { return promptSenderName; }
     std::unique_ptr<ObjectAction> makeTakeAction() const override;
+    void give(PlayerC& player) const override;
 };
 
-// The player takes one key.
+// The sound of a key taken.
 class TakeKey : public TakePickUp {
 public:
     TakeKey() : TakePickUp(KeyC::soundSender, KeyC::pickUpSound) {}
-
-protected:
-    void give(PlayerC& player) const override;
 };

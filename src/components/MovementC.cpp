@@ -2,6 +2,8 @@
 
 #include "core/Entity.h"
 #include "core/Names.h"
+#include "io/ISO.h"
+#include "io/OSO.h"
 #include "scene/TransformC.h"
 
 std::shared_ptr<Component> MovementC::clone(const std::shared_ptr<Entity>& owner) const {
@@ -10,8 +12,19 @@ std::shared_ptr<Component> MovementC::clone(const std::shared_ptr<Entity>& owner
 
 void MovementC::initialize() {
     if (auto entity = getOwner()) transform = entity->getComponent<TransformC>(ComponentTypes::transform);
-    sweepDirection = 1;
-    sweepX = 0.0f;
+}
+
+// stored order (version 1): sweepX, sweepDirection; version 0 stored nothing
+void MovementC::write(OSO& out) const {
+    out.write(sweepX);
+    out.write(sweepDirection);
+}
+
+void MovementC::read(ISO& in, unsigned storedVersion) {
+    if (storedVersion != currentVersion) return;
+    in.read(sweepX);
+    in.read(sweepDirection);
+    if (sweepDirection != -1) sweepDirection = 1;
 }
 
 void MovementC::update() {

@@ -31,6 +31,7 @@ void PickUp::pickUp() {
     auto taker = player ? player->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
     auto entity = getOwner();
     if (!taker || !entity) return;
+    give(*taker);
     taker->addAction(makeTakeAction());
     entity->kill();
 }
@@ -48,7 +49,5 @@ void TakePickUp::update() {
     done = true;
     auto entity = target.lock();
     auto player = entity ? entity->getComponent<PlayerC>(ComponentTypes::player) : nullptr;
-    if (!player) return;
-    playSound(sender, sound);
-    give(*player);
+    if (player) playSound(sender, sound);
 }

@@ -94,21 +94,73 @@ void PlayerC::initialize() {
     sprite = entity->getComponent<SpriteC>(ComponentTypes::sprite);
     applyStateKind(tickData().topStateKind);
     installListeners();
+    resumeTelescope();
 }
 
-// The editor and the pause screen keep the player still; a level lets it walk, unless it rides. Other
-// kinds leave the listeners as they are.
+PlayerC::TelescopePhase PlayerC::telescopePhase() const {
+    auto shown = sprite.lock();
+    const std::string current = shown ? currentAnimation(*shown) : std::string();
+    if (current == PlayerAnimations::raiseRight || current == PlayerAnimations::raiseLeft)
+        return telescopeOut ? TelescopePhase::aiming : TelescopePhase::raising;
+    if (current == PlayerAnimations::aimRight || current == PlayerAnimations::aimLeft)
+        return telescopeOut ? TelescopePhase::aiming : TelescopePhase::lowering;
+    if (current == PlayerAnimations::putAwayRight || current == PlayerAnimations::putAwayLeft)
+        return TelescopePhase::lowering;
+    return TelescopePhase::lowered;
+}
+
+// The listeners of the lowered telescope are quiet while it is up or on its way, and during a ride;
+// "unequipTelescope" lowers it and is on only while it aims. The editor and the pause keep the player
+// still.
+bool PlayerC::listenerWanted(const std::string& name) const {
+    const TelescopePhase phase = telescopePhase();
+    if (name == PlayerListeners::unequipTelescope) return phase == TelescopePhase::aiming;
+    const bool free = phase == TelescopePhase::lowered && !riding;
+    const bool movement = std::find(std::begin(movementListeners), std::end(movementListeners), name) !=
+                          std::end(movementListeners);
+    if (!movement) return free;
+    const int kind = tickData().topStateKind;
+    return free && kind != StateKind::edit && kind != StateKind::pause;
+}
+
+// The editor and the pause screen keep the player still; a level lets it walk, unless it rides or the
+// telescope is up. Other kinds leave the listeners as they are.
 void PlayerC::applyStateKind(int kind) {
     if (kind == StateKind::edit || kind == StateKind::pause)
         enableMovement(false);
     else if (kind == StateKind::level)
-        enableMovement(!riding);
+        enableMovement(listenerWanted(PlayerListeners::moveRight));
 }
 
-// Listeners added here are pending until the next input update, so disabling "unequipTelescope" right
-// after adding it takes effect only from a second initialize on (the names are then active, and the new
-// duplicates are deleted). Until the first put-away ends it stays on, harmlessly: it clears telescopeOut,
-// which is already clear while the telescope is lowered.
+void PlayerC::resumeTelescope() {
+    if (!hasTelescope) return;
+    for (const auto& action : actions) {
+        const xAction* queued = action.get();
+        if (dynamic_cast<const EquipTelescope*>(queued) || dynamic_cast<const MoveTelescope*>(queued) ||
+            dynamic_cast<const UnEquipTelescope*>(queued))
+            return;
+    }
+    switch (telescopePhase()) {
+    case TelescopePhase::lowered:
+        break;
+    case TelescopePhase::raising: {
+        auto raising = std::make_unique<EquipTelescope>();
+        raising->raised = true; // its sound was heard when the raise began
+        addAction(std::move(raising));
+        break;
+    }
+    case TelescopePhase::aiming:
+        addAction(std::make_unique<MoveTelescope>());
+        break;
+    case TelescopePhase::lowering:
+        addAction(std::make_unique<UnEquipTelescope>());
+        break;
+    }
+}
+
+// Listeners added here are pending until the next input update, where nothing can reach them by name;
+// each is therefore made enabled or not as the player's state wants it. Over an entity read again the
+// names are active already: the new duplicates are deleted and the active ones are set the same way.
 void PlayerC::installListeners() {
     auto entity = getOwner();
     auto input = entity->getComponent<InputC>(ComponentTypes::input);
@@ -116,34 +168,31 @@ void PlayerC::installListeners() {
     auto self = entity->getComponent<PlayerC>(ComponentTypes::player);
     if (self.get() != this) return;
     const std::weak_ptr<PlayerC> player = self;
+    auto add = [&](const char* name, std::unique_ptr<InputListener> listener) {
+        listener->enabled = listenerWanted(name);
+        input->addListener(name, std::move(listener));
+        input->setListenerEnabled(name, listenerWanted(name));
+    };
 
-    input->addListener(PlayerListeners::moveRight,
-                       InputListener::make(queueing<PlayerMoveRight>(player),
-                                           std::make_unique<KeyDownEvt>(PlayerKeys::right)));
-    input->addListener(PlayerListeners::moveLeft,
-                       InputListener::make(queueing<PlayerMoveLeft>(player),
-                                           std::make_unique<KeyDownEvt>(PlayerKeys::left)));
-    input->addListener(PlayerListeners::moveBack,
-                       InputListener::make(queueing<PlayerMoveBack>(player),
-                                           std::make_unique<KeyDownEvt>(PlayerKeys::back)));
-    input->addListener(PlayerListeners::moveForward,
-                       InputListener::make(queueing<PlayerMoveForward>(player),
-                                           std::make_unique<KeyDownEvt>(PlayerKeys::forward)));
-    input->addListener(
-        PlayerListeners::equipTelescope,
+    add(PlayerListeners::moveRight, InputListener::make(queueing<PlayerMoveRight>(player),
+                                                        std::make_unique<KeyDownEvt>(PlayerKeys::right)));
+    add(PlayerListeners::moveLeft, InputListener::make(queueing<PlayerMoveLeft>(player),
+                                                       std::make_unique<KeyDownEvt>(PlayerKeys::left)));
+    add(PlayerListeners::moveBack, InputListener::make(queueing<PlayerMoveBack>(player),
+                                                       std::make_unique<KeyDownEvt>(PlayerKeys::back)));
+    add(PlayerListeners::moveForward, InputListener::make(queueing<PlayerMoveForward>(player),
+                                                          std::make_unique<KeyDownEvt>(PlayerKeys::forward)));
+    add(PlayerListeners::equipTelescope,
         InputListener::make(queueing<EquipTelescope>(player), std::make_unique<MouseRightTriggeredEvent>()));
     const InputListener::Callback lower = [player] {
         if (auto live = player.lock()) live->setTelescopeOut(false);
     };
-    input->addListener(PlayerListeners::unequipTelescope,
-                       InputListener::make(lower, std::make_unique<MouseRightTriggeredEvent>()));
-    input->addListener(PlayerListeners::playerStopped,
-                       InputListener::make(queueing<PlayerStop>(player),
-                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::left),
-                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::forward),
-                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::right),
-                                           std::make_unique<KeyNotDownEvt>(PlayerKeys::back)));
-    input->setListenerEnabled(PlayerListeners::unequipTelescope, false);
+    add(PlayerListeners::unequipTelescope, InputListener::make(lower, std::make_unique<MouseRightTriggeredEvent>()));
+    add(PlayerListeners::playerStopped, InputListener::make(queueing<PlayerStop>(player),
+                                                            std::make_unique<KeyNotDownEvt>(PlayerKeys::left),
+                                                            std::make_unique<KeyNotDownEvt>(PlayerKeys::forward),
+                                                            std::make_unique<KeyNotDownEvt>(PlayerKeys::right),
+                                                            std::make_unique<KeyNotDownEvt>(PlayerKeys::back)));
 }
 
 // The footstep state goes out in every frame of play, so the sound system's loop follows the walk
@@ -282,13 +331,27 @@ std::shared_ptr<Component> PlayerC::clone(const std::shared_ptr<Entity>& owner) 
     return makeFor<PlayerC>(owner);
 }
 
-// stored order (version 1): hasTelescope; version 0 has no fields
+// stored order (version 2): hasTelescope (from version 1), keys, telescopeOut, facingRight, walking,
+// riding; version 0 has no fields, a newer record is not read
 void PlayerC::write(OSO& out) const {
     out.write(hasTelescope);
+    out.write(keys);
+    out.write(telescopeOut);
+    out.write(facingRight);
+    out.write(walking);
+    out.write(riding);
 }
 
 void PlayerC::read(ISO& in, unsigned storedVersion) {
-    if (storedVersion == 1) in.read(hasTelescope);
+    if (storedVersion == 0 || storedVersion > currentVersion) return;
+    in.read(hasTelescope);
+    if (storedVersion < 2) return;
+    in.read(keys);
+    if (keys < 0) keys = 0; // no record owes keys
+    in.read(telescopeOut);
+    in.read(facingRight);
+    in.read(walking);
+    in.read(riding);
 }
 
 void PlayerC::buildEditor(EditPanel* page, wxTreebook*) {

@@ -78,8 +78,15 @@ inline constexpr const char* putAwayTelescope = "putAwayTelescope.wav";
 // In initialize it installs seven listeners on its "inputC" (PlayerListeners), which queue the actions
 // below on it; each firing queues a fresh action. The telescope actions are blocking, so actions queued
 // behind them wait until the telescope is back down.
+//
+// Everything play changes is stored, so a pause or the editor, which write the level out and read it
+// back, leave the player as it was: the keys, the telescope and where it is between lowered and raised,
+// the facing, the walk and a ride. A telescope on its way up, raised or on its way down carries on
+// after the read with the action of that step (its animation starts that step again), and the listeners
+// come back as that step and a ride want them.
 class PlayerC : public TelescopeHolder {
 public:
+    static constexpr unsigned currentVersion = 2;
     static constexpr float walkSpeed = 1.2f;        // world units per second, per key
     static constexpr float movingThreshold = 0.05f; // below this length of lastMove the player stands
     static constexpr int aimFrames = 75;            // frames of each aiming sheet, 0 the upper limit
@@ -91,10 +98,15 @@ public:
         int frame;
     };
 
+    // Where the telescope is, by the animation shown and telescopeOut: put away; being raised; raised
+    // and aiming; being put away (also while the aiming sheet still shows once a right click asked for
+    // it to be lowered).
+    enum class TelescopePhase { lowered, raising, aiming, lowering };
+
     void update() override;
     void initialize() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
-    unsigned version() const override { return 1; }
+    unsigned version() const override { return currentVersion; }
     // The animations of every screen, and the telescope's once the player has it.
     void listTextures(std::vector<std::string>& names) const override;
     void write(OSO& out) const override;
@@ -113,22 +125,28 @@ public:
     // The "unequipTelescope" listener's effect: false starts putting the telescope away.
     void setTelescopeOut(bool out) { telescopeOut = out; }
     AimPose aimPose(const Point& aimVector) const;
+    TelescopePhase telescopePhase() const;
 
     // The name of the first quad's primary texture ("" when there is none): the current animation.
     static std::string currentAnimation(const SpriteC& sprite);
 
     std::weak_ptr<PhysicsC> physics; // looked up again every frame
     std::weak_ptr<SpriteC> sprite;   // looked up in initialize
-    bool hasTelescope = false;       // the only stored field
-    int keys = 0;                    // keys carried; doors take them
-    bool walking = false;            // the walk animation is running
+    bool hasTelescope = false;
+    int keys = 0;         // keys carried; doors take them
+    bool walking = false; // the walk animation is running
     bool facingRight = true;
-    // In an elevator car between "moveInElevator" and "leaveElevator". The game ignores a pause while it
-    // is set: the pause covers the level and restores it from a snapshot, which holds no ride.
+    // In an elevator car between "moveInElevator" and "leaveElevator"; the car carries the ride on.
     bool riding = false;
 
 private:
     void applyStateKind(int topStateKind);
+    // Whether the listener of that name should fire now, by the telescope's phase and a ride (the
+    // movement keys also by the state on top).
+    bool listenerWanted(const std::string& name) const;
+    // The action of the telescope's phase, queued when none of the telescope's actions is: after a read,
+    // the step the telescope was in goes on.
+    void resumeTelescope();
     // Stands the body still at the point (w 1); nothing without a "transformC" and a "physicsC".
     void standAt(const Point& point);
     void startRiding();

@@ -3,9 +3,34 @@
 #include "components/Gameplay.h"
 #include "core/Entity.h"
 #include "graphics/SpriteC.h"
+#include "io/ISO.h"
+#include "io/OSO.h"
 
 std::shared_ptr<Component> SwingingDoorLogicC::clone(const std::shared_ptr<Entity>& owner) const {
     return makeFor<SwingingDoorLogicC>(owner);
+}
+
+// stored order (version 5): the door's fields, then opening, closing and the seconds each swing has run
+// (0 for a swing that is not under way, so a door at rest stores the same values whenever it is
+// written); a version 4 record or older holds the door's fields only
+void SwingingDoorLogicC::write(OSO& out) const {
+    DoorBase::write(out);
+    out.write(opening);
+    out.write(closing);
+    out.write(opening ? openSwing.secondsSoFar() : 0.0);
+    out.write(closing ? closeSwing.secondsSoFar() : 0.0);
+}
+
+void SwingingDoorLogicC::read(ISO& in, unsigned storedVersion) {
+    DoorBase::read(in, storedVersion);
+    if (storedVersion != 5) return;
+    double openSeconds = 0.0, closeSeconds = 0.0;
+    in.read(opening);
+    in.read(closing);
+    in.read(openSeconds);
+    in.read(closeSeconds);
+    if (opening) openSwing.resumeAfter(openSeconds);
+    if (closing) closeSwing.resumeAfter(closeSeconds);
 }
 
 // A hidden door does nothing at all. A swing that ended last frame settles the door open or shut

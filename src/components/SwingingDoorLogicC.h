@@ -10,7 +10,8 @@
 // swing has ended; touching it before then does not pass through. Passing through swings this door and
 // its target shut again, each from 90 degrees; this door's `open` clears when its swing ends. While not
 // open it shows "locked-" + type or type, by the lock. E at an open door does nothing; at a locked one
-// without a key it plays "doorLocked.wav", whatever `lockedSound` says.
+// without a key it plays "doorLocked.wav", whatever `lockedSound` says. A swing under way is stored with
+// the seconds it has run, and goes on from there once read back.
 class SwingingDoorLogicC : public DoorBase {
 public:
     static constexpr float openAngle = 90.0f;   // degrees about y
@@ -18,6 +19,8 @@ public:
 
     void update() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
+    void write(OSO& out) const override;
+    void read(ISO& in, unsigned version) override;
 
     bool opening = false; // the open swing is running
     bool closing = false; // the close swing is running
@@ -41,7 +44,7 @@ private:
     void turnTo(float angle);
 };
 
-// Plays "doorUnlock.wav" and takes one of the player's keys.
+// Plays "doorUnlock.wav" (the door took the key as it unlocked).
 class UnlockS : public DoorAction {
 public:
     UnlockS() : DoorAction(ComponentTypes::swingingDoorLogic, DoorSounds::unlock, true) {}

@@ -10,6 +10,6 @@ std::unique_ptr<ObjectAction> TelescopeC::makeTakeAction() const {
     return std::make_unique<TakeTelescope>();
 }
 
-void TakeTelescope::give(PlayerC& player) const {
+void TelescopeC::give(PlayerC& player) const {
     player.hasTelescope = true;
 }

@@ -17,13 +17,11 @@ protected:
     const char* pickUpType() const override { return ComponentTypes::telescope; }
     const char* promptSender() const override { return senderName; }
     std::unique_ptr<ObjectAction> makeTakeAction() const override;
+    void give(PlayerC& player) const override;
 };
 
-// The player owns the telescope from now on.
+// The sound of the telescope taken.
 class TakeTelescope : public TakePickUp {
 public:
     TakeTelescope() : TakePickUp(TelescopeC::senderName, TelescopeC::pickUpSound) {}
-
-protected:
-    void give(PlayerC& player) const override;
 };

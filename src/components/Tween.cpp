@@ -7,9 +7,19 @@ void Tween::restart() {
     start = PerformanceCounter::count();
 }
 
+double Tween::secondsSoFar() const {
+    return static_cast<double>(PerformanceCounter::count() - start) /
+           static_cast<double>(PerformanceCounter::frequency());
+}
+
+void Tween::resumeAfter(double seconds) {
+    finished = false;
+    start = PerformanceCounter::count() -
+            static_cast<std::int64_t>(seconds * static_cast<double>(PerformanceCounter::frequency()));
+}
+
 float Tween::value() {
-    elapsed = static_cast<double>(PerformanceCounter::count() - start) /
-              static_cast<double>(PerformanceCounter::frequency());
+    elapsed = secondsSoFar();
     if (elapsed > duration) {
         finished = true;
         return to;

@@ -11,6 +11,11 @@ struct Tween {
     void restart();
     // The value at the current count; sets finished once more than the duration has passed.
     float value();
+    // Seconds since the start at the current count; changes nothing.
+    double secondsSoFar() const;
+    // As if restarted that many seconds ago: a tween read back from its stored seconds goes on from
+    // there, and the time it spent stored does not count.
+    void resumeAfter(double seconds);
 
     std::int64_t start = 0; // performance-counter counts
     double elapsed = 0.0;   // seconds since start, as of the latest value()

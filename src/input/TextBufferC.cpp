@@ -1,6 +1,7 @@
 #include "input/TextBufferC.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/Entity.h"
 #include "core/Names.h"
@@ -8,10 +9,15 @@
 #include "input/InputC.h"
 #include "input/InputEvents.h"
 #include "input/InputListener.h"
+#include "io/ISO.h"
+#include "io/OSO.h"
 
 namespace {
 constexpr int firstPrintable = 32; // space
 constexpr int lastPrintable = 126; // '~'
+
+// Level files drop the white space inside a stored string: a blank is stored as a no-break space.
+constexpr std::string_view storedBlank = "\xc2\xa0";
 
 bool isShiftCode(int code) {
     return std::find(std::begin(TextBufferC::shiftCodes), std::end(TextBufferC::shiftCodes), code) !=
@@ -21,6 +27,34 @@ bool isShiftCode(int code) {
 
 std::shared_ptr<Component> TextBufferC::clone(const std::shared_ptr<Entity>& newOwner) const {
     return makeFor<TextBufferC>(newOwner);
+}
+
+// stored order (version 1): text, cursor; version 0 stored nothing
+void TextBufferC::write(OSO& out) const {
+    std::string stored;
+    stored.reserve(text.size());
+    for (char c : text)
+        stored += c == ' ' ? std::string(storedBlank) : std::string(1, c);
+    out.write(stored);
+    out.write(cursor);
+}
+
+// A cursor outside the text is put at its end.
+void TextBufferC::read(ISO& in, unsigned storedVersion) {
+    if (storedVersion != currentVersion) return;
+    std::string stored;
+    in.read(stored);
+    in.read(cursor);
+    text.clear();
+    for (std::size_t at = 0; at < stored.size();) {
+        if (stored.compare(at, storedBlank.size(), storedBlank) == 0) {
+            text += ' ';
+            at += storedBlank.size();
+        } else {
+            text += stored[at++];
+        }
+    }
+    if (cursor < 0 || cursor > static_cast<int>(text.size())) cursor = static_cast<int>(text.size());
 }
 
 std::optional<int> TextBufferC::bufferCode(int keyCode, bool shiftHeld) {

@@ -12,13 +12,15 @@ struct TickData;
 // A one-line text entry buffer fed from the keyboard: typed characters go in at a cursor, the arrow keys
 // move it, shift selects and backspace deletes. A text component on the same entity shows `text` with
 // the cursor. On initialize it adds two listeners to the entity's "inputC" that collect each tick's
-// keys; update then applies them. Stores nothing and has no editor rows.
+// keys; update then applies them. Stores its text and cursor, so a field keeps what was typed into it;
+// has no editor rows.
 //
 // update interprets a code set of its own (bufferCode translates the game's key codes into it): 275 and
 // 276 move right and left, 8 deletes, 3, 303 and 304 are shift keys, and any other code types the
 // character of that code, 32 less while shift is held, so that lower-case letters become capitals.
 class TextBufferC : public Component {
 public:
+    static constexpr unsigned currentVersion = 1;
     static constexpr int moveRight = 275;
     static constexpr int moveLeft = 276;
     static constexpr int backspace = 8;
@@ -28,6 +30,9 @@ public:
     void update() override;
     void initialize() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
+    unsigned version() const override { return currentVersion; }
+    void write(OSO& out) const override;
+    void read(ISO& in, unsigned storedVersion) override;
 
     // The buffer's code for a key of the game (the toolkit's key codes, letters in upper case), nothing
     // for a key the buffer does not take (function keys, Enter, Escape, Delete, up and down, ...).

@@ -3,6 +3,8 @@
 #include "audio/SoundManager.h"
 #include "core/Component.h"
 #include "core/Dispatch.h"
+#include "core/Entity.h"
+#include "core/Globals.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
 
@@ -59,13 +61,43 @@ void Level::covered() {
     wakeEditorComponents();
     snapshot.clear();
     system->writeSnapshot(snapshot);
+    holdMail();
     system->unloadLevel(levelFile);
 }
 
+// The held messages were sent before anything now waiting, so they go out first.
 void Level::uncovered() {
     sleepEditorComponents();
     VirtualFile restored = snapshot;
     system->readSnapshot(restored);
+    auto& outbox = globals().outbox;
+    std::vector<std::unique_ptr<Dispatch>> resent;
+    resent.reserve(heldMail.size() + outbox.size());
+    for (Dispatch& message : heldMail)
+        resent.push_back(std::make_unique<Dispatch>(std::move(message)));
+    for (auto& message : outbox)
+        resent.push_back(std::move(message));
+    outbox = std::move(resent);
+    heldMail.clear();
+}
+
+// A message sent in the last step waits in the outbox for the next one; by then a pause has taken this
+// level's entities away, and it would reach nobody. Paths to anything else stay where they were.
+void Level::holdMail() {
+    auto inThisLevel = [this](const Dispatch::Path& path) {
+        if (path.empty()) return false;
+        auto entity = system->findEntity(path.front());
+        return entity && entity->getLevelName() == levelFile;
+    };
+    for (auto& message : globals().outbox) {
+        Dispatch held = *message;
+        held.targets.clear();
+        std::vector<Dispatch::Path> kept;
+        for (Dispatch::Path& path : message->targets)
+            (inThisLevel(path) ? held.targets : kept).push_back(std::move(path));
+        message->targets = std::move(kept);
+        if (!held.targets.empty()) heldMail.push_back(std::move(held));
+    }
 }
 
 // The next level's "playBGM" goes out after this "stop" when a level replaces this one; the sound

@@ -26,11 +26,12 @@ constexpr unsigned firstVersionWithGhost = 1;
 constexpr unsigned firstVersionWithModels = 2;
 constexpr unsigned firstVersionWithStatic = 5;
 constexpr unsigned firstVersionWithCollidable = 6;
+constexpr unsigned firstVersionWithMotion = 7;
 } // namespace
 
 PhysicsC::PhysicsC() {
     TextReader defaults(defaultsFile);
-    if (defaults.isOpen()) read(defaults, currentVersion);
+    if (defaults.isOpen()) read(defaults, defaultsVersion);
 }
 
 PhysicsC::~PhysicsC() = default;
@@ -44,8 +45,9 @@ std::shared_ptr<Component> PhysicsC::clone(const std::shared_ptr<Entity>& newOwn
     return makeFor<PhysicsC>(newOwner);
 }
 
-// stored order (version 6): collidable, isStatic, model count and the tagged models, ghost, reserved1,
-// reserved2. Older versions lack a prefix of that list (see read).
+// stored order (version 7): collidable, isStatic, model count and the tagged models, ghost, reserved1,
+// reserved2, then the motion play leaves in the body: velocity x, y, z and lastMove x, y, z. Older
+// versions lack a prefix of the list up to reserved2 and the motion (see read).
 void PhysicsC::write(OSO& out) const {
     out.write(collidable);
     out.write(isStatic);
@@ -55,10 +57,17 @@ void PhysicsC::write(OSO& out) const {
     out.write(ghost);
     out.write(reserved1);
     out.write(reserved2);
+    out.write(velocity.x);
+    out.write(velocity.y);
+    out.write(velocity.z);
+    out.write(lastMove.x);
+    out.write(lastMove.y);
+    out.write(lastMove.z);
 }
 
 // Version 0 stored only the reserved floats; ghost came in 1, the models in 2, isStatic in 5 and
-// collidable in 6. Fields an old record lacks keep their current values (the defaults file's).
+// collidable in 6, the motion in 7. Fields an old record lacks keep their current values (the defaults
+// file's, or at rest).
 void PhysicsC::read(ISO& in, unsigned storedVersion) {
     if (storedVersion > currentVersion) return;
     if (storedVersion >= firstVersionWithCollidable) in.read(collidable);
@@ -67,6 +76,14 @@ void PhysicsC::read(ISO& in, unsigned storedVersion) {
     if (storedVersion >= firstVersionWithGhost) in.read(ghost);
     in.read(reserved1);
     in.read(reserved2);
+    if (storedVersion >= firstVersionWithMotion) {
+        in.read(velocity.x);
+        in.read(velocity.y);
+        in.read(velocity.z);
+        in.read(lastMove.x);
+        in.read(lastMove.y);
+        in.read(lastMove.z);
+    }
 }
 
 // The stored models replace the current ones. Reading stops at the first value that is missing, so a

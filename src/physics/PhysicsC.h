@@ -19,7 +19,8 @@ class TransformC;
 class PhysicsC : public Component {
 public:
     static constexpr const char* defaultsFile = "Config/PhysicsC.ini";
-    static constexpr unsigned currentVersion = 6;
+    static constexpr unsigned currentVersion = 7;
+    static constexpr unsigned defaultsVersion = 6; // the defaults file's records
 
     // The texts of the editor's model choice, in kind order (0 box, 1 circle, 2 plane, 3 line).
     static constexpr const char* modelKindNames[ModelKinds::count] = {"Bounding Box", "Circle", "Plane",

@@ -4,6 +4,9 @@
 
 #include "PointerWorld.h"
 
+#include "io/TextReader.h"
+#include "io/TextWriter.h"
+
 namespace {
 
 class MovementCTest : public PointerWorld {};
@@ -60,16 +63,39 @@ TEST_F(MovementCTest, WithoutTransformNothingHappens) {
     EXPECT_EQ(movement->sweepDirection, 1);
 }
 
-TEST_F(MovementCTest, InitializeStartsTheSweepAgain) {
+// The sweep is stored, so a stored mover goes on from where it was, the way it was going; version 0
+// stored nothing and a direction other than -1 reads as +1.
+TEST_F(MovementCTest, AStoredSweepGoesOnFromWhereItWas) {
     auto mover = world().spawnEntity("moverE", "mover", "test");
     auto movement = mover->getComponent<MovementC>(ComponentTypes::movement);
     movement->sweepX = 2.5f;
     movement->sweepDirection = -1;
-    movement->initialize();
-    EXPECT_EQ(movement->sweepX, 0.0f);
-    EXPECT_EQ(movement->sweepDirection, 1);
+    TextWriter out;
+    movement->write(out);
+    EXPECT_EQ(out.text(), "2.5 -1 ");
+
+    auto back = world().spawnEntity("backE", "mover", "test");
+    auto read = back->getComponent<MovementC>(ComponentTypes::movement);
+    TextReader in = TextReader::fromText(out.text());
+    read->read(in, MovementC::currentVersion);
+    read->initialize();
     frame();
-    EXPECT_EQ(transformOf(mover)->position, Point(0, 0, 0, 1));
+    EXPECT_EQ(transformOf(back)->position, Point(2.5f, 0, 0, 1));
+    EXPECT_EQ(read->sweepDirection, -1);
+
+    struct Row {
+        unsigned version;
+        const char* text;
+        float x;
+        int direction;
+    };
+    for (const Row& row : {Row{0, "2.5 -1", 0.0f, 1}, Row{1, "-1.5 7", -1.5f, 1}, Row{2, "2.5 -1", 0.0f, 1}}) {
+        MovementC fresh;
+        TextReader text = TextReader::fromText(row.text);
+        fresh.read(text, row.version);
+        EXPECT_EQ(fresh.sweepX, row.x) << "version " << row.version;
+        EXPECT_EQ(fresh.sweepDirection, row.direction) << "version " << row.version;
+    }
 }
 
 } // namespace

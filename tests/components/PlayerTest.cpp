@@ -19,18 +19,24 @@ protected:
     }
 };
 
-TEST_F(PlayerWalk, InitializeInstallsTheSevenListenersUnequipIncludedUntilTheFirstPutAway) {
-    std::vector<std::string> names;
-    for (const auto& [name, listener] : inputOf()->active())
-        names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"equipTelescope", "moveBack", "moveForward", "moveLeft",
-                                               "moveRight", "playerStopped", "unequipTelescope"}));
-    // Disabled while still pending, so it stayed on; a second initialize finds it active and turns it off.
-    EXPECT_TRUE(listening(PlayerListeners::unequipTelescope));
-    player()->initialize();
-    tick();
-    EXPECT_FALSE(listening(PlayerListeners::unequipTelescope));
-    EXPECT_EQ(inputOf()->active().size(), 7u); // the second set was dropped as duplicates
+// With the telescope put away, all but the put-away listener are on from the first tick; a second
+// initialize (a stored player read back) keeps the same seven, on and off as they were.
+TEST_F(PlayerWalk, InitializeInstallsTheSevenListenersWithThePutAwayOneOff) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first initialize" : "again");
+        if (round == 1) {
+            player()->initialize();
+            tick();
+        }
+        std::vector<std::string> names;
+        for (const auto& [name, listener] : inputOf()->active())
+            names.push_back(name);
+        EXPECT_EQ(names, (std::vector<std::string>{"equipTelescope", "moveBack", "moveForward", "moveLeft",
+                                                   "moveRight", "playerStopped", "unequipTelescope"}));
+        EXPECT_FALSE(listening(PlayerListeners::unequipTelescope));
+        for (const char* on : {"equipTelescope", "moveLeft", "moveRight", "playerStopped"})
+            EXPECT_TRUE(listening(on)) << on;
+    }
 }
 
 struct WalkCase {
@@ -238,30 +244,41 @@ TEST_F(PlayerWalk, RidingTheElevatorShowsTheBlankTexture) {
 
 // --- stored form ---
 
-TEST(PlayerC, StoresOnlyWhetherItHasTheTelescope) {
-    for (bool owned : {true, false}) {
-        PlayerC stored;
-        stored.hasTelescope = owned;
-        stored.keys = 3;
-        TextWriter out;
-        stored.write(out);
-        PlayerC loaded;
-        loaded.hasTelescope = !owned;
-        TextReader in = TextReader::fromText(out.text());
-        loaded.read(in, stored.version());
-        EXPECT_EQ(loaded.hasTelescope, owned);
-        EXPECT_EQ(loaded.keys, 0);
-    }
-}
-
-TEST(PlayerC, VersionZeroAndFutureVersionsReadNothing) {
+// Version 2 holds what play changes: the telescope owned and raised, the keys, the facing, the walk
+// and the ride; version 1 the telescope owned only; 0 and future versions nothing.
+TEST(PlayerC, EachVersionReadsItsOwnFields) {
+    PlayerC stored;
+    stored.hasTelescope = true;
+    stored.keys = 2;
+    stored.telescopeOut = true;
+    stored.facingRight = false;
+    stored.walking = true;
+    stored.riding = true;
     TextWriter out;
-    out.write(true);
-    for (unsigned version : {0u, 2u}) {
+    stored.write(out);
+    EXPECT_EQ(out.text(), "1 2 1 0 1 1 ") << "the stored order";
+    struct Row {
+        unsigned version;
+        std::string record;
+        bool hasTelescope;
+        int keys;
+        bool telescopeOut, facingRight, walking, riding;
+    };
+    for (const Row& row : {Row{2, out.text(), true, 2, true, false, true, true},
+                           Row{1, "1", true, 0, false, true, false, false},
+                           Row{0, out.text(), false, 0, false, true, false, false},
+                           Row{3, out.text(), false, 0, false, true, false, false},
+                           Row{2, "0 -4 0 1 0 0", false, 0, false, true, false, false}}) {
+        SCOPED_TRACE("version " + std::to_string(row.version) + ": " + row.record);
         PlayerC loaded;
-        TextReader in = TextReader::fromText(out.text());
-        loaded.read(in, version);
-        EXPECT_FALSE(loaded.hasTelescope) << version;
+        TextReader in = TextReader::fromText(row.record);
+        loaded.read(in, row.version);
+        EXPECT_EQ(loaded.hasTelescope, row.hasTelescope);
+        EXPECT_EQ(loaded.keys, row.keys);
+        EXPECT_EQ(loaded.telescopeOut, row.telescopeOut);
+        EXPECT_EQ(loaded.facingRight, row.facingRight);
+        EXPECT_EQ(loaded.walking, row.walking);
+        EXPECT_EQ(loaded.riding, row.riding);
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(PhysicsCTest, DefaultsWithoutTheDefaultsFile) {
     EXPECT_EQ(body.reserved2, 0);
     EXPECT_TRUE(body.models.empty());
     EXPECT_FALSE(body.isSleeping());
-    EXPECT_EQ(body.version(), 6u);
+    EXPECT_EQ(body.version(), 7u);
 }
 
 TEST_F(PhysicsCTest, DefaultsFileSuppliesEveryNewBodyAndEveryClone) {
@@ -83,6 +83,7 @@ struct VersionRow {
     bool collidable, isStatic, ghost;
     float reserved1, reserved2;
     std::vector<int> kinds; // the models after reading; {-1} means "the one model from before stays"
+    Point velocity{0, 0, 0, 0}, lastMove{0, 0, 0, 0};
 };
 
 const VersionRow versionRows[] = {
@@ -100,7 +101,17 @@ const VersionRow versionRows[] = {
     {4, "1 2 0 0 0 1 0 1 0 0 1 7 8", false, false, true, 7, 8, {ModelKinds::plane}},
     {5, "1 0 1 7 8", false, true, true, 7, 8, {}},
     {6, "1 1 1 3 0 0 0 1 0 0 0 0 1 1 1 0 1 7 8", true, true, true, 7, 8, {ModelKinds::line}},
-    {7, "1 1 0 1 7 8", false, false, true, 1, 2, {-1}},
+    {7,
+     "1 1 0 1 7 8 0.5 -9.5 0 1.5 0 -2",
+     true,
+     true,
+     true,
+     7,
+     8,
+     {},
+     {0.5f, -9.5f, 0, 0},
+     {1.5f, 0, -2, 0}},
+    {8, "1 1 0 1 7 8", false, false, true, 1, 2, {-1}},
 };
 
 class PhysicsCVersionTest : public PhysicsWorld, public ::testing::WithParamInterface<VersionRow> {};
@@ -135,8 +146,10 @@ TEST_P(PhysicsCVersionTest, ReadsWhatThatVersionStored) {
             EXPECT_EQ(body.models[i]->owner, &body);
         }
     }
-    // A version above 6 reads nothing, so its first value is still there.
-    EXPECT_EQ(next, row.version > 6 ? 1 : 99);
+    EXPECT_EQ(body.velocity, row.velocity);
+    EXPECT_EQ(body.lastMove, row.lastMove);
+    // A version above 7 reads nothing, so its first value is still there.
+    EXPECT_EQ(next, row.version > 7 ? 1 : 99);
 }
 
 void PrintTo(const VersionRow& row, std::ostream* os) {
@@ -189,9 +202,11 @@ TEST_F(PhysicsCTest, WritesTheCurrentLayout) {
     body.addModelOfKind(ModelKinds::plane);
     body.ghost = true;
     body.reserved1 = 7;
+    body.velocity = {0, -4.5f, 0, 0};
+    body.lastMove = {2, 0, 0.25f, 0};
     TextWriter out;
     body.write(out);
-    EXPECT_EQ(out.text(), "1 0 2 0 3 2 0.5 4 5 6 1 2 0 0 0 1 1 0 0 0 1 7 0 ");
+    EXPECT_EQ(out.text(), "1 0 2 0 3 2 0.5 4 5 6 1 2 0 0 0 1 1 0 0 0 1 7 0 0 -4.5 0 2 0 0.25 ");
 }
 
 TEST_F(PhysicsCTest, SnapshotRoundTripKeepsEveryStoredField) {
@@ -204,6 +219,8 @@ TEST_F(PhysicsCTest, SnapshotRoundTripKeepsEveryStoredField) {
     body.ghost = true;
     body.reserved1 = 0.1f;
     body.reserved2 = -0.2f;
+    body.velocity = {0.25f, -3, 0.5f, 0};
+    body.lastMove = {-1, 0, 0.75f, 0};
     VirtualFile file;
     VirtualWriter out(&file);
     body.write(out);

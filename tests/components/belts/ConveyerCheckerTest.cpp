@@ -36,23 +36,28 @@ protected:
     Point keyAt() { return transformOf(world().findEntity(WellKnown::key))->position; }
 };
 
-// The checker's initialize stops its own belt whatever it was, and forgets a stored `triggered`.
-TEST_F(Checker, ItsOwnBeltIsStoppedOneStepAfterLoading) {
+// A checker read as unsolved stops its own belt one step after loading; one read as solved keeps its
+// stored `triggered` and leaves its belt running, as it was.
+TEST_F(Checker, AnUnsolvedCheckerStopsItsOwnBeltAfterLoadingASolvedOneLeavesItRunning) {
     addBelt(ownBelt, Point(0, 0, 0), BeltTemplates::checker);
     auto checker = checkerOf();
     EXPECT_TRUE(beltOf(ownBelt)->working);
     tick();
     EXPECT_FALSE(beltOf(ownBelt)->working);
 
+    sendToBelt(ownBelt, ConveyerMessages::start);
+    tick();
+    ASSERT_TRUE(beltOf(ownBelt)->working);
     TextWriter out;
     out.write(true);
     out.write(std::string("beltA"));
     out.write(std::string("beltB"));
     TextReader in = TextReader::fromText(out.text());
     checker->read(in, 1);
-    ASSERT_TRUE(checker->triggered);
     checker->initialize();
-    EXPECT_FALSE(checker->triggered);
+    tick();
+    EXPECT_TRUE(checker->triggered);
+    EXPECT_TRUE(beltOf(ownBelt)->working);
 }
 
 // Solved only when A shows "blue-panel-b" and B "blue-panel-c" on their first quads, its own sprite
@@ -96,7 +101,9 @@ TEST_F(Checker, ThePanelsAndBothOtherBeltsDecide) {
     }
 }
 
-TEST_F(Checker, SwitchingBOffStopsItsBeltAndSolvingAgainMovesTheKeyAgain) {
+// The key goes out once: solving the puzzle again only restarts the belt, and the key is not pushed on
+// beyond where the first release takes it.
+TEST_F(Checker, SwitchingBOffStopsItsBeltAndSolvingAgainRestartsItButLeavesTheKey) {
     addPuzzle();
     tick(2);
     ASSERT_TRUE(beltOf(ownBelt)->working);
@@ -110,7 +117,38 @@ TEST_F(Checker, SwitchingBOffStopsItsBeltAndSolvingAgainMovesTheKeyAgain) {
     tick(2);
     EXPECT_TRUE(checkerOf()->triggered);
     EXPECT_TRUE(beltOf(ownBelt)->working);
-    EXPECT_EQ(keyOf()->actions.size(), 4u);
+    EXPECT_EQ(keyOf()->actions.size(), 2u);
+}
+
+// The key's moves are not stored. Read back with the key partway along its way, the checker sends it on
+// to the end of the drop; a key lying at the end or anywhere off the way stays where it is.
+TEST_F(Checker, AKeyStoredOnItsWayGoesOnToTheEndOfTheDrop) {
+    struct Case {
+        const char* what;
+        Point storedAt;
+        Point endsAt;
+    };
+    const Point end(1.8f, -1.5f, 0);
+    for (const Case& c : {Case{"halfway along the slide", Point(0.9f, 0, 0), end},
+                          Case{"at the start", Point(0, 0, 0), end},
+                          Case{"a third of the way down", Point(1.8f, -0.5f, 0), end},
+                          Case{"at the end", end, end},
+                          Case{"put elsewhere", Point(4, 2, 0), Point(4, 2, 0)}}) {
+        SCOPED_TRACE(c.what);
+        world().unloadLevel(levelName);
+        addPuzzle();
+        auto checker = checkerOf();
+        checker->triggered = true;
+        checker->released = true;
+        checker->releasedFrom = Point(0, 0, 0);
+        checker->initialize();
+        transformOf(world().findEntity(WellKnown::key))->setPosition(c.storedAt);
+        for (int i = 0; i < 300; ++i)
+            frameOf(0.01);
+        EXPECT_NEAR(keyAt().x, c.endsAt.x, 0.02f);
+        EXPECT_NEAR(keyAt().y, c.endsAt.y, 0.02f);
+        EXPECT_TRUE(keyOf()->actions.empty());
+    }
 }
 
 // The two moves take a second each; the drop starts in the frame after the slide has ended, so over
@@ -168,15 +206,21 @@ TEST(ConveyerCheckerStoredForm, EachVersionReadsItsOwnFields) {
     out.write(std::string("beltB"));
     const std::string versionOne = out.text();
     const std::string versionZero = versionOne.substr(versionOne.find(' ') + 1);
+    out.write(true);
+    out.write(Point(1, 2.5f, -0.5f));
+    const std::string versionTwo = out.text();
     struct Case {
         unsigned version;
         std::string record;
         bool triggered;
         std::string target1, target2;
+        bool released;
+        Point from;
     };
-    for (const Case& c :
-         {Case{1, versionOne, true, "beltA", "beltB"}, Case{0, versionZero, false, "beltA", "beltB"},
-          Case{2, versionOne, false, "", ""}}) {
+    for (const Case& c : {Case{2, versionTwo, true, "beltA", "beltB", true, Point(1, 2.5f, -0.5f)},
+                          Case{1, versionOne, true, "beltA", "beltB", false, Point()},
+                          Case{0, versionZero, false, "beltA", "beltB", false, Point()},
+                          Case{3, versionTwo, false, "", "", false, Point()}}) {
         SCOPED_TRACE("version " + std::to_string(c.version));
         ConveyerCheckerC checker;
         TextReader in = TextReader::fromText(c.record);
@@ -184,6 +228,8 @@ TEST(ConveyerCheckerStoredForm, EachVersionReadsItsOwnFields) {
         EXPECT_EQ(checker.triggered, c.triggered);
         EXPECT_EQ(checker.targetName1, c.target1);
         EXPECT_EQ(checker.targetName2, c.target2);
+        EXPECT_EQ(checker.released, c.released);
+        EXPECT_EQ(checker.releasedFrom, c.from);
         EXPECT_FALSE(in.failed());
     }
 
@@ -191,10 +237,12 @@ TEST(ConveyerCheckerStoredForm, EachVersionReadsItsOwnFields) {
     written.triggered = true;
     written.targetName1 = "beltA";
     written.targetName2 = "beltB";
-    EXPECT_EQ(written.version(), 1u);
+    written.released = true;
+    written.releasedFrom = Point(1, 2.5f, -0.5f);
+    EXPECT_EQ(written.version(), 2u);
     TextWriter again;
     written.write(again);
-    EXPECT_EQ(again.text(), versionOne) << "the stored order";
+    EXPECT_EQ(again.text(), versionTwo) << "the stored order";
 }
 
 } // namespace

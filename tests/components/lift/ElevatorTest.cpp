@@ -1,7 +1,7 @@
 // The elevator car in the running world: E at the car through its own listener, the door animations
 // waited for by the actions queued on the player, the ride from the car's own place and back, the
-// player hidden and held while it rides and standing at the destination afterwards, the pause held off
-// meanwhile; the stored form, and the shipped templates and start-up registration of the car and panel.
+// player hidden and held while it rides and standing at the destination afterwards, a write and read
+// back at any moment of the way; the stored form, and the shipped templates and start-up registration of the car and panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "app/StartUp.h"
 #include "io/TextReader.h"
 #include "io/TextWriter.h"
+#include "io/VirtualFile.h"
 
 namespace {
 
@@ -132,46 +133,108 @@ TEST_F(Elevator, TheRideTakesThePlayerHiddenToTheDestinationWhereItWalksOutOfThe
     EXPECT_GT(position().x, arrivalAtB.x + 0.2f);
 }
 
-TEST_F(Elevator, APauseOrEditingDuringTheRideIsIgnoredAndAfterItPauses) {
-    standAt(carAAt);
-    board("carA");
-    sendToGame(GameCommands::pause);
-    tick();
-    game->toggleEditing(); // F2
-    tick();
-    EXPECT_EQ(game->stateCount(), 0u);
-    EXPECT_EQ(game->thisTick.topStateKind, StateKind::level);
-    ASSERT_TRUE(tickUntil([&] { return !player()->riding; }, rideLimit)) << "the ride went on";
-    sendToGame(GameCommands::pause);
-    tick();
-    EXPECT_EQ(game->stateCount(), 2u) << "the pause state and its menu";
+// A pause or the editor writes the world out and reads it back, and no action survives that. At each
+// moment of the way the car goes on as it was: the door ends as it was heading, a second E at the open
+// car closes it with the player inside, and the ride arrives at B in its ten seconds all told.
+TEST_F(Elevator, WrittenOutAndReadBackAtAnyMomentTheCarGoesOnAsItWas) {
+    struct Case {
+        const char* moment;
+        std::function<void()> playTo;
+    };
+    const Case cases[] = {
+        {"while the door opens", [this] { pressE(); }},
+        {"with the car open",
+         [this] {
+             pressE();
+             ASSERT_TRUE(tickUntil([&] { return carShowsOpen("carA"); }, doorLimit));
+         }},
+        {"while the door closes",
+         [this] {
+             pressE();
+             ASSERT_TRUE(tickUntil([&] { return carShowsOpen("carA"); }, doorLimit));
+             pressE();
+         }},
+        {"in the middle of the ride",
+         [this] {
+             board("carA");
+             tick(600);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        world().unloadLevel(levelName);
+        addCar("carA", carAAt, "carB");
+        addCar("carB", carBAt, "carA");
+        standAt(carAAt);
+        c.playTo();
+        const bool wasRiding = player()->riding;
+        const Point carWasAt = carAt("carA");
+        VirtualFile snapshot;
+        world().writeSnapshot(snapshot);
+        world().unloadLevel(levelName);
+        ASSERT_TRUE(world().readSnapshot(snapshot));
+        EXPECT_EQ(player()->riding, wasRiding);
+        EXPECT_EQ(carAt("carA"), carWasAt);
+        tick(2);
+        if (!player()->riding) {
+            ASSERT_TRUE(tickUntil([&] { return carShowsOpen("carA") || player()->riding; }, doorLimit))
+                << "the door never settled";
+            if (!player()->riding) {
+                EXPECT_TRUE(carOf("carA")->doorOpen);
+                pressE();
+                ASSERT_TRUE(tickUntil([&] { return player()->riding; }, doorLimit)) << "the car did not close";
+            }
+        }
+        ASSERT_TRUE(tickUntil([&] { return !player()->riding; }, rideLimit)) << "the ride never ended";
+        EXPECT_EQ(position(), arrivalAtB);
+        EXPECT_EQ(carAt("carA"), Point(carAAt.x, carAAt.y, carAAt.z, 1));
+        EXPECT_TRUE(carOf("carB")->doorOpen);
+        EXPECT_FALSE(carOf("carA")->doorOpen);
+        EXPECT_TRUE(carOf("carA")->actions.empty());
+    }
 }
 
-TEST(ElevatorStoredForm, VersionOneHoldsTheDestinationAndVersionZeroNothing) {
+// Version 2 holds the door and a ride under way; 1 the destination only; 0 and future versions nothing.
+TEST(ElevatorStoredForm, EachVersionReadsItsOwnFields) {
+    TextWriter out;
+    out.write(std::string("roof"));
+    const std::string versionOne = out.text();
+    out.write(true);  // doorOpen
+    out.write(true);  // a ride under way
+    out.write(Point(2, 3, 0));
+    out.write(4.5);   // seconds of it
+    out.write(true);  // with an arrival
+    out.write(Point(30, 0, 0));
+    const std::string versionTwo = out.text();
     struct Row {
         unsigned version;
-        std::string expected;
+        std::string record;
+        std::string destination;
+        bool doorOpen, riding;
     };
-    for (const Row& row : {Row{1, "roof"}, Row{0, ""}, Row{2, ""}}) {
+    for (const Row& row : {Row{2, versionTwo, "roof", true, true}, Row{1, versionOne, "roof", false, false},
+                           Row{0, versionOne, "", false, false}, Row{3, versionTwo, "", false, false}}) {
         SCOPED_TRACE(row.version);
-        TextWriter out;
-        out.write(std::string("roof"));
         ElevatorC car;
-        TextReader in = TextReader::fromText(out.text());
+        TextReader in = TextReader::fromText(row.record);
         car.read(in, row.version);
-        EXPECT_EQ(car.destination, row.expected);
+        EXPECT_EQ(car.destination, row.destination);
+        EXPECT_EQ(car.doorOpen, row.doorOpen);
+        ASSERT_EQ(car.storedRide.has_value(), row.riding);
+        if (!row.riding) continue;
+        EXPECT_EQ(car.storedRide->home, Point(2, 3, 0));
+        EXPECT_EQ(car.storedRide->seconds, 4.5);
+        EXPECT_EQ(car.storedRide->arrival, Point(30, 0, 0));
     }
     ElevatorC written;
     written.destination = "cellar";
-    written.doorOpen = true; // not stored
-    TextWriter out;
-    written.write(out);
-    ElevatorC read;
-    TextReader in = TextReader::fromText(out.text());
-    read.read(in, written.version());
-    EXPECT_EQ(written.version(), 1u);
-    EXPECT_EQ(read.destination, "cellar");
-    EXPECT_FALSE(read.doorOpen);
+    written.doorOpen = true;
+    TextWriter again;
+    written.write(again);
+    EXPECT_EQ(written.version(), 2u);
+    TextWriter name;
+    name.write(std::string("cellar"));
+    EXPECT_EQ(again.text(), name.text() + "1 0 0 0 0 0 0 0 0 0 ") << "a car at rest";
 }
 
 TEST(LiftTypes, TheShippedTemplatesCarryWhatTheTypesUseAndStartUpRegistersThem) {

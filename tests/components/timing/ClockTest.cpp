@@ -128,16 +128,41 @@ TEST_F(Clock, BreakingOneStopsEveryClockAndFreezesTheFadersUntilOneIsMended) {
     EXPECT_GT(hall->seconds, 1);
 }
 
-TEST_F(Clock, StoresItsTargetAndIgnoresOtherVersions) {
+// Version 2 holds the target and where the clock stands: broken, the part second and the time; 1 the
+// target only; 0 and future versions nothing.
+TEST_F(Clock, EachVersionReadsItsOwnFields) {
     auto clock = addClock("clock", Point(0, 0, 0));
     clock->target = "radio";
+    clock->broken = true;
+    clock->elapsed = 0.25;
+    clock->seconds = 41;
+    clock->minutes = 7;
+    clock->hours = 11;
     TextWriter out;
     clock->write(out);
-    for (unsigned version : {0u, 1u, 2u}) {
+    TextWriter targetOnly;
+    targetOnly.write(std::string("radio"));
+    EXPECT_EQ(out.text(), targetOnly.text() + "1 0.25 41 7 11 ") << "the stored order";
+    struct Row {
+        unsigned version;
+        std::string record;
+        std::string target;
+        bool broken;
+        int seconds;
+    };
+    for (const Row& row : {Row{2, out.text(), "radio", true, 41}, Row{1, targetOnly.text(), "radio", false, 0},
+                           Row{0, out.text(), "", false, 0}, Row{3, out.text(), "", false, 0}}) {
+        SCOPED_TRACE("version " + std::to_string(row.version));
         auto read = std::static_pointer_cast<ClockC>(clock->clone(nullptr));
-        TextReader in = TextReader::fromText(out.text());
-        read->read(in, version);
-        EXPECT_EQ(read->target, version == 1 ? "radio" : "") << "version " << version;
+        TextReader in = TextReader::fromText(row.record);
+        read->read(in, row.version);
+        EXPECT_EQ(read->target, row.target);
+        EXPECT_EQ(read->broken, row.broken);
+        EXPECT_EQ(read->seconds, row.seconds);
+        EXPECT_EQ(read->minutes, row.version == 2 ? 7 : 0);
+        EXPECT_EQ(read->hours, row.version == 2 ? 11 : 0);
+        EXPECT_EQ(read->elapsed, row.version == 2 ? 0.25 : 0.0);
+        EXPECT_FALSE(in.failed());
     }
 }
 
