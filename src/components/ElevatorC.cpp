@@ -74,7 +74,8 @@ void ElevatorC::read(ISO& in, unsigned storedVersion) {
     if (riding && !in.failed()) storedRide = ride;
 }
 
-// The arrival is queued behind the move, so it alone is left once the move is over.
+// The arrival is queued behind the move, so it alone is left once the move is over. The seconds are
+// counted back from what the move has left, as a ride read back moves on with a shorter move.
 std::optional<ElevatorC::StoredRide> ElevatorC::rideUnderWay() const {
     const InterpolateAction* move = nullptr;
     for (const auto& action : actions) {
@@ -82,7 +83,8 @@ std::optional<ElevatorC::StoredRide> ElevatorC::rideUnderWay() const {
             move = sinking;
         auto* arrive = dynamic_cast<const ElevatorArrive*>(action.get());
         if (!arrive || arrive->done) continue;
-        return StoredRide{arrive->home, move ? move->secondsRun() : rideSeconds, arrive->destination};
+        const double left = move ? std::max(0.0, move->duration - move->secondsRun()) : 0.0;
+        return StoredRide{arrive->home, rideSeconds - left, arrive->destination};
     }
     return std::nullopt;
 }

@@ -92,8 +92,10 @@ bool SystemManager::readComponents(ISO& in, Entity& entity) {
         in.read(storedVersion);
         in.read(header);
         if (in.failed()) return stopAt(unreadableValue);
+        // A component the entity's template lacks is made here and initialized with all the others once
+        // the record is read, so that its initialize sees its stored fields.
         std::shared_ptr<Component> component = entity.getComponent(typeName);
-        if (!component) component = attachComponent(typeName, entity);
+        if (!component) component = makeComponent(typeName, entity);
         if (!component) return stopAt("no component type of that name is known");
         if (storedVersion > component->version())
             return stopAt("its version " + std::to_string(storedVersion) + " is newer than the " +

@@ -8,6 +8,7 @@
 #include "support/ViewPixels.h"
 
 #include "app/StartUp.h"
+#include "core/Dispatch.h"
 #include "core/Entity.h"
 #include "core/Names.h"
 #include "core/SystemManager.h"
@@ -104,26 +105,74 @@ void LevelPlay::frames(int count) {
         PerformanceCounter::advance(frameSeconds);
         game->tick();
         if (afterTick) afterTick();
+        ++ticksPlayed;
+        if (interruptions.stride > 0 && ticksPlayed % interruptions.stride == 0)
+            interrupt(interruptions.kind, "at tick " + std::to_string(ticksPlayed));
     }
 }
 
+::testing::AssertionResult LevelPlay::interrupt(Interruption kind, const std::string& where) {
+    if (kind == Interruption::none || interrupting || game->thisTick.topStateKind != StateKind::level)
+        return ::testing::AssertionSuccess();
+    interrupting = true;
+    const std::string level = topLevelFile();
+    const std::string what = std::string(kind == Interruption::pause ? "a pause" : "F2") + " in " + level +
+                             (where.empty() ? "" : " " + where);
+    const auto sendPause = [] {
+        Dispatch pause(GameCommands::pause, "test");
+        pause.addTarget(GameCommands::mailbox);
+        pause.send();
+    };
+    const auto covered = [this] { return game->thisTick.topStateKind != StateKind::level; };
+    const auto back = [&] { return game->thisTick.topStateKind == StateKind::level && topLevelFile() == level; };
+    bool came = false;
+    if (kind == Interruption::pause) {
+        sendPause();
+        came = until(covered, deliverySeconds);
+        frames(3);
+        sendPause();
+        came = came && until(back, deliverySeconds);
+    } else {
+        game->toggleEditing();
+        came = covered();
+        frames(3);
+        game->toggleEditing();
+        came = came && back();
+    }
+    frames(1);
+    interrupting = false;
+    ++interruptionsMade;
+    lastInterruption = what;
+    if (came) return ::testing::AssertionSuccess();
+    if (interruptionProblem.empty()) interruptionProblem = "after " + what + " the level did not come back";
+    return ::testing::AssertionFailure() << interruptionProblem;
+}
+
+void LevelPlay::beforeStep(const char* step) {
+    if (interruptions.atSteps) interrupt(interruptions.kind, std::string("before ") + step);
+}
+
 void LevelPlay::holdKey(int code, double seconds) {
+    beforeStep("holding a key");
     game->onKeyDown(code);
     frames(static_cast<int>(std::lround(seconds / frameSeconds)));
     game->onKeyUp(code);
 }
 
 void LevelPlay::press(int code) {
+    beforeStep("pressing a key");
     game->onKeyDown(code);
     frames(1);
     game->onKeyUp(code);
 }
 
 ::testing::AssertionResult LevelPlay::walkTo(float x) {
+    beforeStep(("walking to x " + std::to_string(x)).c_str());
     return walk(x, &Point::x, PlayerKeys::right, PlayerKeys::left);
 }
 
 ::testing::AssertionResult LevelPlay::walkToZ(float z) {
+    beforeStep(("walking to z " + std::to_string(z)).c_str());
     return walk(z, &Point::z, PlayerKeys::forward, PlayerKeys::back);
 }
 
@@ -164,6 +213,7 @@ bool LevelPlay::aiming() {
 }
 
 ::testing::AssertionResult LevelPlay::raiseTelescope() {
+    beforeStep("raising the telescope");
     if (!hasTelescope()) return ::testing::AssertionFailure() << "the player has no telescope";
     game->onRightDown();
     frames(1);
@@ -174,6 +224,7 @@ bool LevelPlay::aiming() {
 }
 
 ::testing::AssertionResult LevelPlay::lowerTelescope() {
+    beforeStep("lowering the telescope");
     if (!aiming()) return ::testing::AssertionFailure() << "the telescope is not raised";
     game->onRightDown();
     frames(1);
@@ -188,10 +239,14 @@ bool LevelPlay::aiming() {
            << "the telescope was not put away; the player shows " << shownTexture(WellKnown::player);
 }
 
+// The body is looked up again every frame: an interruption replaces the level's entities.
 ::testing::AssertionResult LevelPlay::aimAt(const std::string& entityName) {
-    auto target = entity(entityName);
-    auto body = target ? target->getComponent<PhysicsC>(ComponentTypes::physics) : nullptr;
-    if (!body) return ::testing::AssertionFailure() << "no body to aim at: " << entityName;
+    beforeStep(("aiming at " + entityName).c_str());
+    const auto bodyOf = [&] {
+        auto target = entity(entityName);
+        return target ? target->getComponent<PhysicsC>(ComponentTypes::physics) : nullptr;
+    };
+    if (!bodyOf()) return ::testing::AssertionFailure() << "no body to aim at: " << entityName;
     const Point centre = centreOf(entityName);
     Point last(-viewWidth, -viewHeight);
     const int limit = static_cast<int>(telescopeSeconds / frameSeconds);
@@ -206,7 +261,8 @@ bool LevelPlay::aiming() {
         frames(1);
         const bool still =
             std::abs(pixel.x - last.x) < settledPixels && std::abs(pixel.y - last.y) < settledPixels;
-        if (still && body->isTouching(WellKnown::mouse)) return ::testing::AssertionSuccess();
+        auto body = bodyOf();
+        if (still && body && body->isTouching(WellKnown::mouse)) return ::testing::AssertionSuccess();
         last = pixel;
     }
     return ::testing::AssertionFailure() << "the pointer did not settle on " << entityName
@@ -214,6 +270,7 @@ bool LevelPlay::aiming() {
 }
 
 void LevelPlay::clickThroughTelescope() {
+    beforeStep("clicking");
     const Point at = game->thisTick.mousePos;
     game->onLeftDown(at.x, at.y);
     frames(1);

@@ -31,6 +31,16 @@
 
 class Entity;
 
+// What a player may put into the play: a pause, or a look in the editor.
+enum class Interruption { none, pause, edit };
+// Interruptions inserted into a play: before every step (a walk, a key held or pressed, the telescope
+// raised, lowered or aimed, a click) when atSteps, and every `stride` ticks when above 0.
+struct Interruptions {
+    Interruption kind = Interruption::none;
+    bool atSteps = false;
+    int stride = 0;
+};
+
 class LevelPlay : public GameFixture {
 protected:
     static constexpr double frameSeconds = 1.0 / 60.0;
@@ -71,6 +81,15 @@ protected:
     // A left click where the pointer is.
     void clickThroughTelescope();
 
+    // What a player may put into the play, as the game takes it: the pause (its command, as Escape sends
+    // it, a few frames under the pause menu, the command again) or the editor (F2, a few frames, F2 back).
+    // Only while a level is played; false, with a message, when the level did not come back.
+    ::testing::AssertionResult interrupt(Interruption kind, const std::string& where = "");
+    Interruptions interruptions;
+    int interruptionsMade = 0;
+    std::string lastInterruption; // where the last one was made: the level and the step or the tick
+    std::string interruptionProblem; // the first interruption the level did not come back from
+
     // What the level shows.
     std::shared_ptr<Entity> entity(const std::string& name);
     // The centre of the entity's first box (its position without one), world units.
@@ -93,7 +112,10 @@ protected:
     SoundRecorder sound;
 
 private:
+    void beforeStep(const char* step);
     ::testing::AssertionResult walk(float target, float Point::*axis, int increasingKey, int decreasingKey);
 
     std::map<std::string, std::string> dataBefore; // every data file's size and write time
+    bool interrupting = false;
+    long ticksPlayed = 0;
 };

@@ -5,6 +5,10 @@
 // played, written to a file and read back, and the file played in a fresh game passes through the same
 // levels to the same world, byte for byte. With OMBRISLE_KEEP_RECORDING set, the file is kept there, and
 // the levels it passes through beside it in "<file>.levels".
+//
+// Played again with pauses (or F2 into the editor and back) put in before every step of every solution,
+// or every 97 ticks, the game passes through the same levels and ends in the same world: a pause or a
+// look in the editor changes nothing but the time.
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,6 +65,27 @@ protected:
         return file;
     }
 
+    // From the opening to the main menu again, every level solved; the levels played, in order, or a
+    // failure naming the level (and the last interruption) where the play got stuck.
+    ::testing::AssertionResult playTheGame(std::vector<std::string>& played) {
+        if (!until([this] { return topLevelFile() == LevelFiles::mainMenu; }, openingSeconds))
+            return ::testing::AssertionFailure() << "the opening ended on " << topLevelFile();
+        played = {topLevelFile()};
+        do {
+            const std::string level = topLevelFile();
+            const ::testing::AssertionResult solved = solve(level);
+            if (!solved || !interruptionProblem.empty()) {
+                auto failure = ::testing::AssertionFailure() << "stuck in " << level << ": " << solved.message();
+                if (!interruptionProblem.empty()) failure << " (" << interruptionProblem << ")";
+                if (!lastInterruption.empty()) failure << " (the last interruption: " << lastInterruption << ")";
+                return failure;
+            }
+            played.push_back(topLevelFile());
+        } while (topLevelFile() != LevelFiles::mainMenu && played.size() < mostLevels);
+        frames(30); // the main menu as it stands
+        return ::testing::AssertionSuccess();
+    }
+
     std::vector<std::string> seen; // the top level files, as they changed from tick to tick
 };
 
@@ -73,17 +98,9 @@ TEST_F(WholeGame, EveryLevelFromNewGameToTheEndingAndItsRecordingReplaysToTheSam
 
     InputRecorder recorder;
     game->recorder = &recorder;
-    ASSERT_TRUE(until([this] { return topLevelFile() == LevelFiles::mainMenu; }, openingSeconds))
-        << "the opening ended on " << topLevelFile();
-    std::vector<std::string> played{topLevelFile()};
-    do {
-        const std::string level = topLevelFile();
-        const ::testing::AssertionResult solved = solve(level);
-        if (!solved) FAIL() << "stuck in " << level << ": " << solved.message();
-        played.push_back(topLevelFile());
-    } while (topLevelFile() != LevelFiles::mainMenu && played.size() < mostLevels);
+    std::vector<std::string> played;
+    ASSERT_TRUE(playTheGame(played));
     EXPECT_EQ(played, way);
-    frames(30); // the main menu as it stands
     game->recorder = nullptr;
     const VirtualFile end = snapshot();
     const std::vector<std::string> recordedWay = seen;
@@ -125,5 +142,44 @@ TEST_F(WholeGame, EveryLevelFromNewGameToTheEndingAndItsRecordingReplaysToTheSam
     EXPECT_TRUE(snapshot() == end) << "the replay did not end in the world the play ended in";
     game->replayer = nullptr;
 }
+
+struct InterruptedRun {
+    const char* name;
+    Interruptions interruptions;
+};
+
+void PrintTo(const InterruptedRun& run, std::ostream* os) {
+    *os << run.name;
+}
+
+class WholeGameInterrupted : public WholeGame, public ::testing::WithParamInterface<InterruptedRun> {};
+
+TEST_P(WholeGameInterrupted, PassesThroughTheSameLevelsToTheSameWorld) {
+    std::vector<std::string> unpaused;
+    ASSERT_TRUE(playTheGame(unpaused));
+    const VirtualFile end = snapshot();
+
+    Playthrough::TearDown();
+    seen.clear();
+    Playthrough::SetUp();
+    interruptions = GetParam().interruptions;
+    std::vector<std::string> played;
+    ASSERT_TRUE(playTheGame(played));
+    std::cout << GetParam().name << ": " << interruptionsMade << " interruptions\n";
+    EXPECT_GT(interruptionsMade, 100);
+    EXPECT_EQ(played, unpaused);
+    EXPECT_TRUE(snapshot() == end) << "the game did not end in the world the unpaused play ended in";
+}
+
+using Kind = Interruption;
+const InterruptedRun interruptedRuns[] = {
+    {"pausedBeforeEveryStep", {Kind::pause, true, 0}},
+    {"pausedEvery97Ticks", {Kind::pause, false, 97}},
+    {"editedBeforeEveryStep", {Kind::edit, true, 0}},
+    {"editedEvery97Ticks", {Kind::edit, false, 97}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, WholeGameInterrupted, ::testing::ValuesIn(interruptedRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -167,15 +167,24 @@ TEST_F(Elevator, WrittenOutAndReadBackAtAnyMomentTheCarGoesOnAsItWas) {
         addCar("carB", carBAt, "carA");
         standAt(carAAt);
         c.playTo();
-        const bool wasRiding = player()->riding;
-        const Point carWasAt = carAt("carA");
-        VirtualFile snapshot;
-        world().writeSnapshot(snapshot);
-        world().unloadLevel(levelName);
-        ASSERT_TRUE(world().readSnapshot(snapshot));
-        EXPECT_EQ(player()->riding, wasRiding);
-        EXPECT_EQ(carAt("carA"), carWasAt);
-        tick(2);
+        // During the ride, twice: the second read-back counts the seconds of the first one's ride too.
+        const int trips = player()->riding ? 2 : 1;
+        int ticksRidden = 0;
+        for (int trip = 0; trip < trips; ++trip) {
+            const bool wasRiding = player()->riding;
+            const Point carWasAt = carAt("carA");
+            VirtualFile snapshot;
+            world().writeSnapshot(snapshot);
+            world().unloadLevel(levelName);
+            ASSERT_TRUE(world().readSnapshot(snapshot));
+            EXPECT_EQ(player()->riding, wasRiding);
+            EXPECT_EQ(carAt("carA"), carWasAt);
+            tick(2);
+            if (trip + 1 < trips) {
+                tick(300);
+                ticksRidden += 302;
+            }
+        }
         if (!player()->riding) {
             ASSERT_TRUE(tickUntil([&] { return carShowsOpen("carA") || player()->riding; }, doorLimit))
                 << "the door never settled";
@@ -185,7 +194,9 @@ TEST_F(Elevator, WrittenOutAndReadBackAtAnyMomentTheCarGoesOnAsItWas) {
                 ASSERT_TRUE(tickUntil([&] { return player()->riding; }, doorLimit)) << "the car did not close";
             }
         }
-        ASSERT_TRUE(tickUntil([&] { return !player()->riding; }, rideLimit)) << "the ride never ended";
+        const int rideLeft = trips == 2 ? rideLimit - 600 - ticksRidden : rideLimit;
+        ASSERT_TRUE(tickUntil([&] { return !player()->riding; }, rideLeft))
+            << "the ride never ended, or took longer than its ten seconds";
         EXPECT_EQ(position(), arrivalAtB);
         EXPECT_EQ(carAt("carA"), Point(carAAt.x, carAAt.y, carAAt.z, 1));
         EXPECT_TRUE(carOf("carB")->doorOpen);
