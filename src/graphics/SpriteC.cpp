@@ -76,9 +76,11 @@ std::shared_ptr<Component> SpriteC::clone(const std::shared_ptr<Entity>& owner) 
     return makeFor<SpriteC>(owner);
 }
 
-// stored order (version 6): opacity, visible, rotationX, rotationY, rotationZ, quad count, then per quad
+// stored order (version 7): opacity, visible, rotationX, rotationY, rotationZ, quad count, then per quad
 // spriteRotationY, spriteRotationX, localRotationX, localRotationY, localRotationZ, offset,
-// spriteRotationZ, primarySlot, TextureData count and the names
+// spriteRotationZ, primarySlot, TextureData count and the names, then the shown texture's frame and the
+// seconds spent on it, so that an animation goes on from where it was (a door stays open, a raise
+// goes on rising)
 void SpriteC::write(OSO& out) const {
     out.write(opacity);
     out.write(visible);
@@ -98,15 +100,19 @@ void SpriteC::write(OSO& out) const {
         out.write(static_cast<int>(quad.textures.size()));
         for (const TextureData& data : quad.textures)
             out.write(data.name);
+        const TextureData* shown = quad.primary();
+        out.write(shown ? shown->frame : 0);
+        out.write(shown ? shown->elapsed : 0.0);
     }
 }
 
-// Older versions lack fields, newest first: opacity (6), the quads' sprite x and y rotations (5),
+// Older versions lack fields, newest first: the shown frame (7), opacity (6), the quads' sprite x and y
+// rotations (5),
 // visible (4), the quads' local rotations (3), the sprite rotations (2); version 0 is a single name.
 // A quad is kept only when it was read completely.
 void SpriteC::read(ISO& in, unsigned storedVersion) {
     quads.clear();
-    if (storedVersion > 6) return;
+    if (storedVersion > currentVersion) return;
     if (storedVersion == 0) {
         std::string name;
         in.read(name);
@@ -149,9 +155,21 @@ bool SpriteC::readQuad(ISO& in, unsigned storedVersion) {
         in.read(data.name);
         if (!in.failed()) quad.textures.push_back(std::move(data));
     }
+    int frame = 0;
+    double elapsed = 0.0;
+    if (storedVersion >= 7) {
+        in.read(frame);
+        in.read(elapsed);
+    }
     if (in.failed()) return false;
     quad.primarySlot = quad.textures.empty() ? 0 : slot;
     quad.deriveSecondarySlot();
+    // A frame the texture does not have starts it again when it is drawn; a clock that is not a
+    // number of seconds starts the frame again.
+    if (TextureData* shown = quad.primary()) {
+        shown->frame = frame;
+        shown->elapsed = elapsed >= 0.0 && elapsed < 1e6 ? elapsed : 0.0;
+    }
     quads.push_back(std::move(quad));
     return true;
 }

@@ -17,6 +17,7 @@ struct TickData;
 // (isAtLastFrame); the telescope cycles the textures of a clicked sprite.
 class SpriteC : public VisualC {
 public:
+    static constexpr unsigned currentVersion = 7;
     static constexpr const char* mouseEntityName = "mouseE";
     static constexpr const char* mouseTextureName = "box_interior";
     static constexpr const char* telescopeShiftSound = "telescopeShift.wav"; // one per quad, in a level
@@ -32,7 +33,7 @@ public:
     void update() override;
     void initialize() override;
     std::shared_ptr<Component> clone(const std::shared_ptr<Entity>& owner) const override;
-    unsigned version() const override { return 6; }
+    unsigned version() const override { return currentVersion; }
     void write(OSO& out) const override;
     void read(ISO& in, unsigned version) override;
     void buildEditor(EditPanel* page, wxTreebook* book) override;

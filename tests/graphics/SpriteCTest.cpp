@@ -14,6 +14,8 @@ struct StoredQuad {
     float spriteRotationZ = 16;
     int primarySlot = 1;
     std::vector<std::string> names{"a", "b"};
+    int frame = 4;        // of the shown texture, "b"
+    double elapsed = 0.05; // seconds on that frame
 };
 
 // Writes a record as a sprite of the given stored version wrote it.
@@ -43,6 +45,10 @@ std::string storedSprite(unsigned version, const std::vector<StoredQuad>& quads)
         out.write(static_cast<int>(q.names.size()));
         for (const auto& name : q.names)
             out.write(name);
+        if (version >= 7) {
+            out.write(q.frame);
+            out.write(q.elapsed);
+        }
     }
     return out.text();
 }
@@ -75,9 +81,25 @@ TEST_P(SpriteVersions, EachVersionReadsItsOwnFieldsAndDefaultsTheRest) {
     EXPECT_EQ(quad.secondarySlot, 0);
     ASSERT_EQ(quad.textures.size(), 2u);
     EXPECT_EQ(quad.textures[1].name, "b");
+    EXPECT_EQ(quad.textures[1].frame, v >= 7 ? 4 : 0);
+    EXPECT_DOUBLE_EQ(quad.textures[1].elapsed, v >= 7 ? 0.05 : 0.0);
+    EXPECT_EQ(quad.textures[0].frame, 0) << "only the shown texture's clock is stored";
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions1To6, SpriteVersions, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Versions1To7, SpriteVersions, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u));
+
+// A stored clock that is no number of seconds starts the frame again; a frame the texture lacks is put
+// back in range when the sprite is drawn.
+TEST(SpriteC, AStoredClockThatIsNoTimeStartsTheFrameAgain) {
+    for (double elapsed : {-1.0, 1e300}) {
+        StoredQuad quad;
+        quad.elapsed = elapsed;
+        SpriteC sprite;
+        readInto(sprite, storedSprite(7, {quad}), 7);
+        ASSERT_EQ(sprite.quads.size(), 1u);
+        EXPECT_EQ(sprite.quads.front().textures[1].elapsed, 0.0) << elapsed;
+    }
+}
 
 TEST(SpriteC, VersionZeroIsASingleTextureName) {
     SpriteC sprite;
@@ -91,7 +113,7 @@ TEST(SpriteC, VersionZeroIsASingleTextureName) {
 
 TEST(SpriteC, AFutureVersionLeavesTheSpriteWithoutQuads) {
     SpriteC sprite;
-    readInto(sprite, storedSprite(6, {StoredQuad{}}), 7);
+    readInto(sprite, storedSprite(7, {StoredQuad{}}), 8);
     EXPECT_TRUE(sprite.quads.empty());
     EXPECT_FLOAT_EQ(sprite.opacity, 1.0f);
 }
@@ -110,7 +132,7 @@ TEST(SpriteC, WritingAndReadingBackKeepsEveryStoredField) {
     second.localRotationX = 4;
     second.localRotationY = 5;
     second.localRotationZ = 6;
-    second.textures = {{0.5, 3, "x"}, {0.0, 0, "y"}, {0.0, 0, "z"}};
+    second.textures = {{0.5, 3, "x"}, {0.0, 0, "y"}, {0.25, 2, "z"}};
     second.primarySlot = 2;
     TextWriter out;
     written.write(out);
@@ -132,7 +154,9 @@ TEST(SpriteC, WritingAndReadingBackKeepsEveryStoredField) {
     EXPECT_EQ(back.secondarySlot, 0); // derived, not stored
     ASSERT_EQ(back.textures.size(), 3u);
     EXPECT_EQ(back.textures[0].name, "x");
-    EXPECT_EQ(back.textures[0].frame, 0); // animation state is not stored
+    EXPECT_EQ(back.textures[0].frame, 0) << "the clock of a texture not shown is not stored";
+    EXPECT_EQ(back.textures[2].frame, 2) << "the shown texture goes on from its frame";
+    EXPECT_DOUBLE_EQ(back.textures[2].elapsed, 0.25);
 }
 
 TEST(SpriteC, TheSecondarySlotIsDerivedFromThePrimaryOne) {

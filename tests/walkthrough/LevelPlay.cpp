@@ -123,14 +123,16 @@ void LevelPlay::frames(int count) {
         pause.addTarget(GameCommands::mailbox);
         pause.send();
     };
+    // A level left just before the pause (its way out already on the move) is replaced by the next one,
+    // which takes the pause's place: that one is played on.
     const auto covered = [this] { return game->thisTick.topStateKind != StateKind::level; };
-    const auto back = [&] { return game->thisTick.topStateKind == StateKind::level && topLevelFile() == level; };
+    const auto back = [&] { return game->thisTick.topStateKind == StateKind::level && !topLevelFile().empty(); };
     bool came = false;
     if (kind == Interruption::pause) {
         sendPause();
         came = until(covered, deliverySeconds);
         frames(3);
-        sendPause();
+        if (covered()) sendPause();
         came = came && until(back, deliverySeconds);
     } else {
         game->toggleEditing();
@@ -144,7 +146,9 @@ void LevelPlay::frames(int count) {
     ++interruptionsMade;
     lastInterruption = what;
     if (came) return ::testing::AssertionSuccess();
-    if (interruptionProblem.empty()) interruptionProblem = "after " + what + " the level did not come back";
+    if (interruptionProblem.empty())
+        interruptionProblem = "after " + what + " the level did not come back: " +
+                              (topLevelFile().empty() ? "no screen" : topLevelFile()) + " is up";
     return ::testing::AssertionFailure() << interruptionProblem;
 }
 

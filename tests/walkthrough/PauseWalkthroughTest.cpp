@@ -68,7 +68,9 @@ TEST_P(PauseWalkthrough, TheLiftGoesOnFromWhereItWasAtEachMomentOfTheWayDown) {
         playLevel(Chain::pit.file);
         ASSERT_TRUE(walkTo(centreOf(WellKnown::elevator).x));
         for (int i = 0; i < moment.pressesBefore; ++i) {
-            if (i > 0) ASSERT_TRUE(until([this] { return liftOpen(); }, doorSeconds));
+            if (i > 0) {
+                ASSERT_TRUE(until([this] { return liftOpen(); }, doorSeconds));
+            }
             press(Keys::interact);
         }
         frames(moment.framesAfter);
@@ -301,7 +303,9 @@ TEST_F(EveryComponent, WhatPlayChangedInItSurvivesAPause) {
         const std::string name = std::string("changed-") + row.type;
         auto made = world().spawnEntity(row.templateName, name, level);
         ASSERT_TRUE(made) << row.templateName;
-        if (!made->getComponent(row.type)) ASSERT_TRUE(world().attachComponent(row.type, *made)) << row.type;
+        if (!made->getComponent(row.type)) {
+            ASSERT_TRUE(world().attachComponent(row.type, *made)) << row.type;
+        }
         row.play(*made);
         names.push_back(name);
     }

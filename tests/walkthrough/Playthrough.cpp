@@ -218,7 +218,7 @@ AssertionResult Playthrough::solveHouse() {
 }
 
 // The juniper garden: E pressed every tenth of a second while the pointer is held at the pixel; while
-// the telescope is raised the key comes to the player only once it is lowered.
+// the telescope is raised the key is the player's at once, and its sound plays once it is lowered.
 
 bool Playthrough::pressUntilTaken(double seconds, float pointerX, float pointerY) {
     return until(

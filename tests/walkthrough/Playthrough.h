@@ -61,7 +61,7 @@ protected:
     ::testing::AssertionResult backToTheLiftDoor(const std::string& floorDoor);
     // The juniper garden: the key taken with the telescope aimed down at the ground. E pressed every
     // tenth of a second for the time, the pointer held at the pixel; true once the key has left its
-    // branch (while the telescope is raised the player has it only once it is lowered).
+    // branch (the player has it at once, even with the telescope raised).
     ::testing::AssertionResult takeTheShyKey();
     bool pressUntilTaken(double seconds, float pointerX, float pointerY);
     // The sorting hall: the first key at the end of the belt; a belt's panel set from the front of the
