@@ -1,5 +1,6 @@
 #include "graphics/CameraC.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Entity.h"
@@ -26,7 +27,7 @@ void CameraC::update() {
 
 void CameraC::step(const TickData& inputs) {
     if (inputs.stateChanged) setMovementListeners(inputs.topStateKind);
-    if (inputs.topStateKind == StateKind::level) follow();
+    if (inputs.topStateKind == StateKind::level) follow(inputs);
 }
 
 void CameraC::setMovementListeners(int topStateKind) {
@@ -44,10 +45,22 @@ void CameraC::setMovementListeners(int topStateKind) {
         input->setListenerEnabled(name, enabled);
 }
 
-// Steps: the aim point T starts at the player; walking, it leads the player's motion and looks a little
-// above; aiming, it moves toward where the pointer's ray meets the player's depth plane, at most aimReach
-// away. The camera then heads for T standOff in front, its speed proportional to the distance.
-void CameraC::follow() {
+Point CameraC::aimLean(const Point& pointer, const Point& view) {
+    if (!(view.x > 0.0f) || !(view.y > 0.0f)) return {0.0f, 0.0f, 0.0f, 0.0f};
+    const float across = (pointer.x - view.x / 2) / (view.x / 2);
+    const float up = (view.y / 2 - pointer.y) / (view.y / 2);
+    const float off = std::hypot(across, up);
+    if (!(off > aimDeadZone)) return {0.0f, 0.0f, 0.0f, 0.0f};
+    const float share = std::min(1.0f, (off - aimDeadZone) / (1.0f - aimDeadZone)) / off;
+    return {across * share * aimReach, up * share * (up > 0.0f ? aimReachUp : aimReachDown), 0.0f, 0.0f};
+}
+
+// Steps: the aim point T starts half a unit above the player; walking, it leads the player's motion;
+// aiming, it leans toward the pointer's side of the view. The camera then heads for T standOff in front,
+// its speed proportional to the distance: while walking gently, while aiming quickly and, once there,
+// not at all, so that what is under a still pointer stays under it. No step takes it past T, however
+// long the frame.
+void CameraC::follow(const TickData& inputs) {
     auto camera = getOwner();
     if (!camera) return;
     auto player = findPlayer(camera->system);
@@ -62,31 +75,32 @@ void CameraC::follow() {
 
     Point aimPoint = playerTransform->position;
     const Point from = cameraTransform->position;
-    if (!telescope->telescopeOut) {
+    aimPoint.y += lookAbove;
+    const bool aiming = telescope->telescopeOut;
+    if (!aiming) {
         aimPoint.x += walkLead * playerBody->motion().x;
-        aimPoint.y += lookAbove;
-    } else if (auto ray = telescope->pointerRay()) {
-        // A ray parallel to the depth plane (no pointer movement yet: the ray is still zero) meets it
-        // nowhere; the aim point then stays on the player.
-        const float t = (aimPoint.z - from.z) / ray->z;
-        if (std::isfinite(t)) {
-            float dx = from.x + ray->x * t - aimPoint.x;
-            float dy = from.y + ray->y * t - aimPoint.y;
-            const float reach = std::hypot(dx, dy);
-            if (reach > aimReach) {
-                dx *= aimReach / reach;
-                dy *= aimReach / reach;
-            }
-            aimPoint.x += dx;
-            aimPoint.y += dy;
-            debugQueue().dot(aimPoint, aimDotColour);
-        }
+    } else if (auto ray = telescope->pointerRay(); ray && (ray->x != 0.0f || ray->y != 0.0f || ray->z != 0.0f)) {
+        // Before the pointer has moved at all (its ray is still zero) there is no pointer to lean to.
+        if (std::hypot(inputs.mousePos.x - leanPointer.x, inputs.mousePos.y - leanPointer.y) > aimSteadyPixels)
+            leanPointer = inputs.mousePos;
+        const Point lean = aimLean(leanPointer, viewSize);
+        aimPoint.x += lean.x;
+        aimPoint.y += lean.y;
+        debugQueue().dot(aimPoint, aimDotColour);
     }
     aimPoint.z += standOff;
 
     const Point toGo = aimPoint - from;
     if (toGo.length() > followRange) return;
-    cameraBody->setVelocity(toGo.x * catchUpRate, toGo.y * catchUpRate, 0.0f, 1.0f);
+    if (aiming && std::hypot(toGo.x, toGo.y) < restDistance) {
+        cameraTransform->setPosition(Point(aimPoint.x, aimPoint.y, from.z, from.w));
+        cameraBody->setVelocity(0.0f, 0.0f, 0.0f, 1.0f);
+        return;
+    }
+    float rate = aiming ? aimCatchUpRate : catchUpRate;
+    if (inputs.frameSeconds > 0.0 && rate * inputs.frameSeconds > 1.0)
+        rate = static_cast<float>(1.0 / inputs.frameSeconds);
+    cameraBody->setVelocity(toGo.x * rate, toGo.y * rate, 0.0f, 1.0f);
 }
 
 std::shared_ptr<Component> CameraC::clone(const std::shared_ptr<Entity>& owner) const {

@@ -104,6 +104,7 @@ bool VisualManager::walkFrame(const TickData& inputs) {
         dropExpired();
         return false;
     }
+    liveCamera->viewSize = Point(static_cast<float>(screenWidth), static_cast<float>(screenHeight), 0.0f, 0.0f);
     liveCamera->update();
     orderVisuals();
     settleTextures(inputs);

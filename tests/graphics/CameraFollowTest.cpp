@@ -38,50 +38,81 @@ TEST_F(CameraFollow, WalkingLeadsThePlayersMotionAndLooksAHalfUnitAbove) {
     EXPECT_EQ(debugQueue().debugShapes.size(), 0u);
 }
 
-struct AimCase {
+struct LeanCase {
     const char* label;
-    Point pointerOffset; // from the player, on its depth plane
-    Point aimOffset;     // expected aim point minus the player, before the 2 units in z
+    Point pointer; // window pixels of a 1280 x 800 view
+    Point lean;    // from half a unit above the player
 };
 
-class CameraAim : public CameraFollow, public ::testing::WithParamInterface<AimCase> {};
+class CameraLean : public CameraFollow, public ::testing::WithParamInterface<LeanCase> {};
 
-// The pointer 5 units to the right puts the aim point 1.5 units to the right; a diagonal beyond reach is
-// shortened along its own direction; within reach the aim point is the pointer's point itself.
-TEST_P(CameraAim, TheAimPointFollowsThePointerAtMostOneAndAHalfUnitsFromThePlayer) {
-    const AimCase& row = GetParam();
+// The lean depends on the pointer's place in the view alone: none near the centre, up to 1.5 units
+// across, 0.75 up and 1.25 down at the edges, on an ellipse toward the corners. The camera heads for it
+// quickly, its speed proportional to the distance, and a blue dot marks the aim point.
+TEST_P(CameraLean, ThePointersPlaceInTheViewLeansTheView) {
+    const LeanCase& row = GetParam();
+    const Point view(1280, 800);
+    expectNear(CameraC::aimLean(row.pointer, view), row.lean);
+
     debugQueue().debugDraw = true;
     telescopeOf(player)->telescopeOut = true;
-    telescopeOf(player)->ray = rayTowards(playerAt + row.pointerOffset);
+    telescopeOf(player)->ray = Point(0, 0, -1000, 0);
     bodyOf(player)->lastMove = Point(3, 0, 0, 0); // no lead while aiming
-    followOnce();
-
-    const Point aim = playerAt + row.aimOffset;
-    expectNear(cameraVelocity(), Point((aim.x - cameraAt.x) * 1.5f, (aim.y - cameraAt.y) * 1.5f, 0.0f));
+    TickData inputs = frame(0.008, StateKind::level);
+    inputs.mousePos = row.pointer;
+    cameraOf(camera)->step(inputs);
+    const Point aim(playerAt.x + row.lean.x, playerAt.y + 0.5f + row.lean.y, playerAt.z);
+    expectNear(cameraVelocity(), Point((aim.x - cameraAt.x) * CameraC::aimCatchUpRate, (aim.y - cameraAt.y) * CameraC::aimCatchUpRate, 0.0f));
     ASSERT_EQ(debugQueue().debugShapes.size(), 1u);
     const auto* dot = dynamic_cast<const Dot*>(debugQueue().debugShapes.front().get());
     ASSERT_NE(dot, nullptr);
-    expectNear(dot->position, aim); // on the player's plane
+    expectNear(dot->position, aim);
     EXPECT_EQ(dot->colour, Point(0, 0, 1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pointer, CameraAim,
-    ::testing::Values(AimCase{"fiveRight", Point(5, 0, 0, 0), Point(1.5f, 0, 0, 0)},
-                      AimCase{"diagonalBeyondReach", Point(3, -4, 0, 0), Point(0.9f, -1.2f, 0, 0)},
-                      AimCase{"withinReach", Point(-1, 0.5f, 0, 0), Point(-1, 0.5f, 0, 0)}),
+    Pointer, CameraLean,
+    ::testing::Values(LeanCase{"centre", Point(640, 400), Point(0, 0)},
+                      LeanCase{"withinTheDeadZone", Point(670, 415), Point(0, 0)},
+                      LeanCase{"rightEdge", Point(1280, 400), Point(1.5f, 0)},
+                      LeanCase{"topEdge", Point(640, 0), Point(0, 0.75f)},
+                      LeanCase{"halfWayLeft", Point(320, 400), Point(-1.5f * 0.42f / 0.92f, 0)},
+                      LeanCase{"bottomEdge", Point(640, 800), Point(0, -1.25f)},
+                      LeanCase{"bottomLeftCorner", Point(0, 800), Point(-1.5f * 0.70710678f, -1.25f * 0.70710678f)},
+                      LeanCase{"beyondTheWindow", Point(3000, 400), Point(1.5f, 0)}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(CameraFollow, AimingWithoutAPointerKeepsTheAimPointOnThePlayer) {
+// Closer to its point than two thousandths of a unit, an aiming camera stands there; a frame longer
+// than the catch-up takes never carries it past the point.
+TEST_F(CameraFollow, AnAimingCameraStopsAtItsPointAndNeverPassesIt) {
+    telescopeOf(player)->telescopeOut = true;
+    telescopeOf(player)->ray = Point(0, 0, -1000, 0);
+    const Point rest(playerAt.x, playerAt.y + 0.5f, playerAt.z + 2.0f);
+    camera->getComponent<TransformC>(ComponentTypes::transform)->position = Point(rest.x + 0.001f, rest.y, rest.z);
+    bodyOf(camera)->velocity = Point(5, 5, 0, 0);
+    TickData inputs = frame(0.008, StateKind::level);
+    inputs.mousePos = Point(640, 400);
+    cameraOf(camera)->step(inputs);
+    expectNear(camera->getComponent<TransformC>(ComponentTypes::transform)->position, Point(rest.x, rest.y, rest.z));
+    expectNear(cameraVelocity(), Point(0, 0, 0));
+
+    camera->getComponent<TransformC>(ComponentTypes::transform)->position = cameraAt;
+    TickData slow = frame(0.5, StateKind::level); // a stall of half a second
+    slow.mousePos = Point(640, 400);
+    cameraOf(camera)->step(slow);
+    expectNear(cameraVelocity() * 0.5f, Point(rest.x - cameraAt.x, rest.y - cameraAt.y, 0.0f));
+}
+
+TEST_F(CameraFollow, AimingWithoutAPointerKeepsTheAimPointAboveThePlayer) {
     telescopeOf(player)->telescopeOut = true;
     bodyOf(player)->lastMove = Point(3, 0, 0, 0);
-    followOnce();
-    expectNear(cameraVelocity(), Point(0.0f, (playerAt.y - cameraAt.y) * 1.5f, 0.0f));
-    // A ray still zero (the pointer has not moved yet) meets the depth plane nowhere: the same.
+    // A ray still zero (the pointer has not moved yet): no pointer to lean to.
     telescopeOf(player)->ray = Point(0, 0, 0, 0);
     bodyOf(camera)->velocity = Point(7, 7, 7, 0);
-    followOnce();
-    expectNear(cameraVelocity(), Point(0.0f, (playerAt.y - cameraAt.y) * 1.5f, 0.0f));
+    TickData inputs = frame(0.008, StateKind::level);
+    inputs.mousePos = Point(0, 0);
+    cameraOf(camera)->step(inputs);
+    expectNear(cameraVelocity(), Point(0.0f, (playerAt.y + 0.5f - cameraAt.y) * CameraC::aimCatchUpRate, 0.0f));
 }
 
 struct RangeCase {

@@ -257,19 +257,22 @@ bool LevelPlay::aiming() {
     for (int frame = 0; frame < limit; ++frame) {
         auto camera = renderer.liveCamera();
         if (!camera) return ::testing::AssertionFailure() << "the level has no camera";
+        // Something beyond the view's edge is brought in as a player brings it: the pointer at the edge
+        // on its side leans the view toward it.
         const Point pixel = pixelOver(centre, camera->position());
-        if (pixel.x < 0 || pixel.x >= viewWidth || pixel.y < 0 || pixel.y >= viewHeight)
-            return ::testing::AssertionFailure()
-                   << entityName << " is outside the view, at pixel (" << pixel.x << ", " << pixel.y << ")";
-        game->onMotion(pixel.x, pixel.y);
+        const bool inView = pixel.x >= 0 && pixel.x < viewWidth && pixel.y >= 0 && pixel.y < viewHeight;
+        game->onMotion(std::clamp(pixel.x, 0.0f, viewWidth - 1), std::clamp(pixel.y, 0.0f, viewHeight - 1));
         frames(1);
-        const bool still =
-            std::abs(pixel.x - last.x) < settledPixels && std::abs(pixel.y - last.y) < settledPixels;
+        const bool still = inView && std::abs(pixel.x - last.x) < settledPixels &&
+                           std::abs(pixel.y - last.y) < settledPixels;
         auto body = bodyOf();
         if (still && body && body->isTouching(WellKnown::mouse)) return ::testing::AssertionSuccess();
         last = pixel;
     }
     return ::testing::AssertionFailure() << "the pointer did not settle on " << entityName
+                                         << (last.y < 0 || last.y >= viewHeight || last.x < 0 || last.x >= viewWidth
+                                                 ? ", which stays outside the view"
+                                                 : "")
                                          << " (last at pixel (" << last.x << ", " << last.y << "))";
 }
 

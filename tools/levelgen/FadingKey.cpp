@@ -2,14 +2,14 @@
 // shies from the view. Its fader is aimed at the camera, inverted: seen from afar the key is whole, but
 // as the camera comes near it fades and cannot be touched. The camera stays two units in front of the
 // walk and follows the player, leading a walking player by up to 1.3 units, or, while the telescope is
-// raised, the point it aims at, at most 1.5 units from the player. So standing under the key and aiming
-// the telescope down at the ground takes the camera away from it, and the key is solid again; aiming
-// along the ground or walking past it does not take the view far enough.
+// raised, leaning toward the pointer's side of the view: 1.5 units across, 1.25 down. So standing
+// under the key and aiming the telescope down at the ground takes the camera away from it, and the key
+// is solid again; aiming along the ground or walking past it does not take the view far enough.
 //
-// Distances from the key to the camera with the player touching it (within 0.4 units in x): at rest at
-// most 2.98; walking, at most 3.41; the telescope aimed along the ground, at most 3.71; aimed straight
-// down, 4.19, and still 3.92 aimed half-way between down and along. The key is gone within 3.1 and
-// solid beyond 3.85.
+// Distances from the key to the camera with the player under it: at rest 2.95; walking, at most 3.4;
+// the telescope aimed along the ground, 3.4 (3.55 with the player at the far edge of the key's reach);
+// aimed straight down, 3.65, and 3.7 aimed half-way between down and along. The key is gone within 3.1
+// and solid beyond 3.6.
 //
 // Walkthrough: walk left with A towards the key you see in the juniper; it fades as you come near and
 // standing under it there is nothing to take (the sign says why). Stay under it, raise the telescope
@@ -39,7 +39,7 @@ constexpr float bushZ = -1.3f;
 constexpr float bushBase = -1.1f;
 constexpr float keyBushBase = -0.85f;
 constexpr float keyClear = 3.1f;
-constexpr float keySolid = 3.85f;
+constexpr float keySolid = 3.6f;
 } // namespace
 
 bool writeFadingKey(SystemManager& world) {

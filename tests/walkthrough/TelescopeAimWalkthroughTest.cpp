@@ -1,0 +1,73 @@
+// The raised telescope's view on every level of the story, played headless: with the pointer held still
+// anywhere in the view (its centre, each edge, each corner, or trembling by two pixels) the camera comes
+// to rest within half a second of game time and stays at rest, at 30 frames a second as at 125.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Playthrough.h"
+
+#include "core/PerformanceCounter.h"
+#include "graphics/CameraC.h"
+#include "levels/LevelChain.h"
+
+namespace {
+
+class TelescopeAim : public Playthrough {
+protected:
+    // One tick of the given length, the pointer at the pixel.
+    void tickOf(double seconds, Point pointer) {
+        game->onMotion(pointer.x, pointer.y);
+        PerformanceCounter::advance(seconds);
+        game->tick();
+    }
+    Point cameraAt() { return renderer.liveCamera()->position(); }
+};
+
+TEST_F(TelescopeAim, AStillPointerGivesAViewAtRestWithinHalfASecondOnEveryLevel) {
+    struct Place {
+        const char* what;
+        Point pixel;
+        bool trembling = false; // two pixels to the right every other frame
+    };
+    const Place places[] = {
+        {"the centre", Point(640, 400)},        {"the left edge", Point(0, 400)},
+        {"the right edge", Point(1279, 400)},   {"the top edge", Point(640, 0)},
+        {"the bottom edge", Point(640, 799)},   {"the top left corner", Point(0, 0)},
+        {"the top right corner", Point(1279, 0)}, {"the bottom left corner", Point(0, 799)},
+        {"the bottom right corner", Point(1279, 799)}, {"a trembling hand", Point(900, 300), true},
+    };
+    constexpr double settling = 0.5;   // seconds of game time
+    constexpr double watched = 1.0;    // seconds at rest after that
+    constexpr float atRest = 0.01f;    // world units a second: a third of a pixel's drift a second
+    for (const ChainLink& link : Chain::links()) {
+        for (const double frame : {1.0 / 30.0, 1.0 / 125.0}) {
+            playLevel(link.file);
+            ASSERT_TRUE(player()) << link.file;
+            player()->hasTelescope = true;
+            ASSERT_TRUE(raiseTelescope()) << link.file;
+            for (const Place& place : places) {
+                SCOPED_TRACE(std::string(link.file) + ", " + place.what + ", " +
+                             std::to_string(static_cast<int>(std::lround(1.0 / frame))) + " frames a second");
+                int tick = 0;
+                const auto pointer = [&] {
+                    return place.trembling && tick % 2 == 1 ? Point(place.pixel.x + 2, place.pixel.y) : place.pixel;
+                };
+                for (double t = 0.0; t < settling; t += frame, ++tick)
+                    tickOf(frame, pointer());
+                float fastest = 0.0f;
+                for (double t = 0.0; t < watched; t += frame, ++tick) {
+                    const Point before = cameraAt();
+                    tickOf(frame, pointer());
+                    const Point moved = cameraAt() - before;
+                    fastest = std::max(fastest, static_cast<float>(std::hypot(moved.x, moved.y) / frame));
+                }
+                EXPECT_LT(fastest, atRest) << "the view still moves at " << fastest << " units a second";
+                ASSERT_TRUE(aiming()) << "the telescope came down";
+            }
+        }
+    }
+}
+
+} // namespace
