@@ -16,7 +16,11 @@ void PickUp::initialize() {
     listenForInteract(*this, pickUpType(), &PickUp::pickUp, listeningOn);
 }
 
+// An object found through the telescope is real from then on: its blank goes, so that the cone shows it
+// too (the cone shows a quad's other picture, which would otherwise be the blank again). One that was
+// never seen hidden keeps its blank: the telescope may be meant to hide it.
 void PickUp::update() {
+    forgetBlankOnceFound();
     if (!lookUpEntity(*this, WellKnown::player) || !touchingPlayer()) return;
     Dispatch prompt(PromptMessages::pickUpPrompt, promptSender());
     prompt.addString(PromptTextures::pickUp);
@@ -34,6 +38,23 @@ void PickUp::pickUp() {
     give(*taker);
     taker->addAction(makeTakeAction());
     entity->kill();
+}
+
+void PickUp::forgetBlankOnceFound() {
+    auto entity = getOwner();
+    auto sprite = entity ? entity->getComponent<SpriteC>(ComponentTypes::sprite) : nullptr;
+    if (!sprite) return;
+    if (sprite->showsTexture(hiddenTexture)) {
+        seenHidden = true;
+        return;
+    }
+    if (!seenHidden) return;
+    for (Quad& quad : sprite->quads) {
+        const TextureData* shown = quad.primary();
+        if (shown == nullptr || shown->name == hiddenTexture) continue;
+        for (std::size_t i = quad.textures.size(); i-- > 0;)
+            if (quad.textures[i].name == hiddenTexture) quad.removeTexture(quad.textures[i]);
+    }
 }
 
 // However many of the body's contacts name the player (it may touch the floor too), it counts once.

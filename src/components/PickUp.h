@@ -40,6 +40,10 @@ protected:
     virtual void give(PlayerC& player) const = 0;
 
 private:
+    // Once an object seen hidden shows a picture other than the blank, its quads lose the blank.
+    void forgetBlankOnceFound();
+
+    bool seenHidden = false; // shown as the blank since it was made
     // Touching the player and not hidden.
     bool touchingPlayer() const;
 

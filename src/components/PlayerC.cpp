@@ -208,6 +208,18 @@ void PlayerC::update() {
         footstep.send();
     }
     if (tickData().stateChanged) applyStateKind(kind);
+    // A walk key pressed while aiming puts the telescope away; held, it walks once the telescope is down.
+    if (kind == StateKind::level && telescopeOut && walkKeyPressed(tickData())) setTelescopeOut(false);
+}
+
+bool PlayerC::walkKeyPressed(const TickData& tick) {
+    std::vector<int> pressed;
+    tick.collectTriggeredKeys(pressed);
+    for (int key : pressed)
+        if (key == PlayerKeys::left || key == PlayerKeys::right || key == PlayerKeys::back ||
+            key == PlayerKeys::forward)
+            return true;
+    return false;
 }
 
 void PlayerC::processMessages() {

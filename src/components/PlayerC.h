@@ -9,6 +9,7 @@
 
 class PhysicsC;
 class SpriteC;
+struct TickData;
 
 // The names of the player's listeners on its "inputC".
 namespace PlayerListeners {
@@ -124,6 +125,8 @@ public:
     void setWalkAnimation();
     // The "unequipTelescope" listener's effect: false starts putting the telescope away.
     void setTelescopeOut(bool out) { telescopeOut = out; }
+    // Whether one of the four walk keys went down in this tick.
+    static bool walkKeyPressed(const TickData& tick);
     AimPose aimPose(const Point& aimVector) const;
     TelescopePhase telescopePhase() const;
 

@@ -114,6 +114,23 @@ TEST_F(PlayerTelescope, NoFootstepsFromRaisingUntilWalkingAgain) {
     EXPECT_EQ(sound.footsteps, std::vector<bool>(5, false));
 }
 
+// Walking is what the player wants when a walk key goes down while aiming: the telescope goes away and,
+// with the key still held, the walk starts once it is down. A key already held when the raise began
+// does not put it away.
+TEST_F(PlayerTelescope, AWalkKeyPressedWhileAimingPutsTheTelescopeAwayAndThenWalks) {
+    pointAt(0);
+    rightClick();
+    ASSERT_TRUE(tickUntil([&] { return raised(); }));
+    tick();
+    const float stoodAt = position().x;
+    press(PlayerKeys::left);
+    tick();
+    EXPECT_FALSE(raised());
+    ASSERT_TRUE(tickUntil([&] { return position().x < stoodAt - 0.05f; })) << "the player did not walk off";
+    EXPECT_EQ(animation(), walkLeft);
+    release(PlayerKeys::left);
+}
+
 // The aim arcs as the pointer sweeps round: the right-hand sheet from 44 degrees (frame 0) down to -89
 // (frame 74), the left-hand one from 136 (frame 0) round to 269 (frame 74); put away on the side aimed at.
 TEST_F(PlayerTelescope, TheAimFollowsThePointerAndThePutAwayFacesItsSide) {

@@ -96,10 +96,26 @@ TEST_P(PickUpKind, AHiddenOneGivesNoPromptAndIsTakenOnlyOnceShown) {
     quad.cycleSlots(); // the telescope's click
     tick(3);
     EXPECT_EQ(promptShows(), PromptTextures::pickUp);
+    // Found, it is real: the blank is gone, so the telescope's cone shows its picture too.
+    ASSERT_EQ(sprite->quads.front().textures.size(), 1u);
+    EXPECT_EQ(sprite->quads.front().secondary()->name, picture);
     pressE();
     tick(3);
     EXPECT_FALSE(world().findEntity("thing"));
     EXPECT_TRUE(row.given(*player));
+}
+
+// One shown first, with the blank as its other picture, keeps the blank: the telescope hides it.
+TEST_P(PickUpKind, OneNeverSeenHiddenKeepsItsBlank) {
+    const PickUpCase& row = GetParam();
+    addPlayer(Point(3, 0, 0));
+    addPickUp(row.templateName, "thing", Point(0, 0, 0));
+    auto sprite = world().findEntity("thing")->getComponent<SpriteC>(ComponentTypes::sprite);
+    Quad& quad = sprite->quads.front();
+    quad.textures.push_back(TextureData{0.0, 0, PickUp::hiddenTexture});
+    quad.deriveSecondarySlot();
+    tick(3);
+    EXPECT_EQ(sprite->quads.front().textures.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, PickUpKind, ::testing::ValuesIn(pickUpCases),
