@@ -41,6 +41,8 @@ void FrameRecord::quad(const QuadDraw& draw) {
     put(draw.secondary);
     put(static_cast<std::uint64_t>(static_cast<std::uint32_t>(draw.frame)));
     put(draw.opacity);
+    put(draw.highlight);
+    put(draw.flash);
     put(static_cast<std::uint64_t>(draw.telescope != nullptr));
     if (draw.telescope == nullptr) return;
     const TelescopeValues& t = *draw.telescope;

@@ -413,6 +413,8 @@ void GraphicsManager::glQuad(const QuadDraw& draw) {
     if (telescope) {
         setUniform("shown", shownCoords(*draw.primary, draw.frame));
         setUniform("shown1", shownCoords(*draw.secondary, draw.frame));
+        setUniform("highlight", draw.highlight);
+        setUniform("flash", draw.flash);
     }
     if (draw.telescope != nullptr) {
         setUniform("playerPos", draw.telescope->playerPos);

@@ -23,5 +23,9 @@ struct QuadDraw {
     int frame = 0; // frame of the primary texture: byte offset frame * 32 into its coordinate buffer
     float opacity = 1.0f;
     const TelescopeValues* telescope = nullptr; // only while "thePlayer" exists
+    // Through the raised telescope: 1 on the thing a click would change; the flash of one a click just
+    // changed, from 1 down to 0.
+    float highlight = 0.0f;
+    float flash = 0.0f;
     const VisualC* visual = nullptr;            // the sprite or text the quad belongs to
 };

@@ -30,6 +30,9 @@ void SpriteC::update() {
     telescopeClick(tickData());
 }
 
+// Under the pointer is what the pointer's body touches or, where it touches nothing that can change,
+// what the renderer found under it as the player sees it (a picture larger than its body counts where it
+// shows).
 bool SpriteC::telescopeClick(const TickData& inputs) {
     if (!inputs.leftPressed) return false;
     auto entity = getOwner();
@@ -37,8 +40,11 @@ bool SpriteC::telescopeClick(const TickData& inputs) {
     auto player = findPlayer(entity->system);
     auto telescope = player ? telescopeOf(*player) : nullptr;
     auto body = entity->getComponent<PhysicsC>(ComponentTypes::physics);
-    if (!telescope || !body) return false;
-    if (!telescope->telescopeOut || !body->isTouching(WellKnown::mouse)) return false;
+    if (!telescope || !body || !telescope->telescopeOut) return false;
+    VisualManager* manager = renderer();
+    const bool touched = body->isTouching(WellKnown::mouse);
+    if (!(manager != nullptr ? manager->clickReaches(*this, touched) : touched)) return false;
+    if (manager != nullptr) manager->flashSprite(*this);
     for (Quad& quad : quads) {
         quad.cycleSlots();
         if (inputs.topStateKind != StateKind::level) continue;

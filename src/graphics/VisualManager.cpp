@@ -1,5 +1,7 @@
 #include "graphics/VisualManager.h"
 
+#include "physics/PhysicsC.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "graphics/TextLayout.h"
 #include "graphics/ViewGeometry.h"
 #include "input/InputState.h"
+#include "physics/PhysicsC.h"
 #include "scene/TransformC.h"
 
 VisualManager::VisualManager() : screenSize(std::make_unique<ScreenSize>()) {}
@@ -109,6 +112,8 @@ bool VisualManager::walkFrame(const TickData& inputs) {
     orderVisuals();
     settleTextures(inputs);
     takeTelescope(*liveCamera, inputs);
+    pickUnderPointer(*liveCamera, inputs);
+    flashLeft = std::max(0.0, flashLeft - inputs.frameSeconds);
     beginQuads(ViewGeometry::cameraView(liveCamera->position()));
     // Both lists are in depth order, so taking the farther head each time draws everything back to front;
     // a text goes after the sprites of its own depth, so that a label stays over the thing it names.
@@ -187,6 +192,10 @@ void VisualManager::drawSprite(SpriteC& sprite, const TickData& inputs) {
         draw.opacity = sprite.opacity;
         draw.visual = &sprite;
         draw.telescope = telescope ? &*telescope : nullptr;
+        if (program == SpriteProgram::telescope) {
+            draw.highlight = picked.lock().get() == &sprite ? 1.0f : 0.0f;
+            draw.flash = flashing.lock().get() == &sprite ? static_cast<float>(flashLeft / flashSeconds) : 0.0f;
+        }
         drawQuad(draw);
     }
 }
@@ -217,6 +226,123 @@ void VisualManager::drawText(TextC& text) {
         if (!draw.quads.empty()) drawGlyphs(draw);
         origin.y -= TextC::lineHeight * size.y;
     }
+}
+
+namespace {
+// Whether some quad shows one picture and offers another.
+bool hasSecondPicture(const SpriteC& sprite) {
+    for (const Quad& quad : sprite.quads) {
+        const TextureData* shown = quad.primary();
+        const TextureData* offered = quad.secondary();
+        if (shown != nullptr && offered != nullptr && shown->name != offered->name) return true;
+    }
+    return false;
+}
+
+// Whether the window point (y up) lies inside the convex outline a, b, c, d (either winding).
+bool insideOutline(const Point& p, const Point (&corner)[4]) {
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Point& a = corner[i];
+        const Point& b = corner[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        if (cross == 0.0f) continue;
+        const int side = cross > 0.0f ? 1 : -1;
+        if (sign != 0 && side != sign) return false;
+        sign = side;
+    }
+    return sign != 0;
+}
+
+// The part of the quad a texture shows in the given frame, in the unit quad's coordinates (x from -1 on
+// the left, y from 1 at the top); the whole quad for a texture without its areas.
+ShownArea shownPart(const Texture& texture, int frame) {
+    ShownArea part;
+    if (frame >= 0 && static_cast<std::size_t>(frame) < texture.shownAreas.size())
+        part = texture.shownAreas[static_cast<std::size_t>(frame)];
+    if (texture.mirrored) part = ShownArea{1 - part.right, part.top, 1 - part.left, part.bottom};
+    return part;
+}
+
+// Whether the pointer (window pixels, y up) is over what a quad of the sprite shows, by either of its
+// two pictures: the clear margins of a picture do not count.
+bool pictureUnder(const VisualManager& renderer, const SpriteC& sprite, const Point& pointer, const Point& camera,
+                  const ViewGeometry& view) {
+    auto transform = sprite.transform.lock();
+    const Point position = transform ? transform->position : Point(0, 0, 0, 1);
+    const Point size =
+        transform ? Point(transform->sizeX, transform->sizeY, transform->sizeZ) : Point(1, 1, 1);
+    const Matrix4 cameraView = ViewGeometry::cameraView(camera);
+    const Matrix4 projection = view.projection();
+    for (const Quad& quad : sprite.quads) {
+        const TextureData* shown = quad.primary();
+        const TextureData* offered = quad.secondary();
+        const Texture* primary = shown ? renderer.findTexture(shown->name) : nullptr;
+        const Texture* secondary = offered ? renderer.findTexture(offered->name) : nullptr;
+        if (primary == nullptr) continue;
+        ShownArea part = shownPart(*primary, shown->frame);
+        if (secondary != nullptr) {
+            const ShownArea other = shownPart(*secondary, shown->frame);
+            if (part.empty()) {
+                part = other;
+            } else if (!other.empty()) {
+                part = ShownArea{std::min(part.left, other.left), std::min(part.top, other.top),
+                                 std::max(part.right, other.right), std::max(part.bottom, other.bottom)};
+            }
+        }
+        if (part.empty()) continue;
+        const float left = -1 + 2 * part.left, right = -1 + 2 * part.right;
+        const float top = 1 - 2 * part.top, bottom = 1 - 2 * part.bottom;
+        const Matrix4 model = cameraView * quadMatrix(position, size, sprite, quad, *primary);
+        Point corner[4];
+        bool inFront = true;
+        int i = 0;
+        for (const auto& [x, y] : {std::pair{left, top}, {left, bottom}, {right, bottom}, {right, top}}) {
+            if ((model * Point(x, y, 0, 1)).z >= 0.0f) inFront = false;
+            corner[i++] = project(Point(x, y, 0, 1), model, projection, view.viewport());
+        }
+        if (inFront && insideOutline(pointer, corner)) return true;
+    }
+    return false;
+}
+} // namespace
+
+// Sprites are listed far to near, so the last one found is the nearest. Where the pointer's body touches
+// a changeable sprite, that touch decides as it always has; only where it touches none does the picture
+// under the pointer, so that a body smaller than its picture is not missed.
+void VisualManager::pickUnderPointer(const CameraC& liveCamera, const TickData& inputs) {
+    picked.reset();
+    pickedByPicture = false;
+    if (!telescopeRaised || inputs.topStateKind != StateKind::level) return;
+    const ViewGeometry view{screenWidth, screenHeight};
+    const Point pointer(inputs.mousePos.x, static_cast<float>(screenHeight) - inputs.mousePos.y, 0.0f);
+    std::weak_ptr<SpriteC> touched, seen;
+    for (const auto& entry : visuals) {
+        auto sprite = entry.lock();
+        if (!sprite || !sprite->visible || !hasSecondPicture(*sprite)) continue;
+        auto owner = sprite->getOwner();
+        auto body = owner ? owner->getComponent<PhysicsC>(ComponentTypes::physics) : nullptr;
+        if (!body || owner->name == WellKnown::player) continue;
+        if (body->isTouching(WellKnown::mouse))
+            touched = sprite;
+        else if (pictureUnder(*this, *sprite, pointer, liveCamera.position(), view))
+            seen = sprite;
+    }
+    picked = touched.expired() ? seen : touched;
+    pickedByPicture = touched.expired() && !seen.expired();
+}
+
+bool VisualManager::clickReaches(const SpriteC& sprite, bool bodyTouched) const {
+    return pickedByPicture ? picked.lock().get() == &sprite : bodyTouched;
+}
+
+void VisualManager::flashSprite(const SpriteC& sprite) {
+    for (const auto& entry : visuals)
+        if (entry.lock().get() == &sprite) {
+            flashing = entry;
+            flashLeft = flashSeconds;
+            return;
+        }
 }
 
 namespace {

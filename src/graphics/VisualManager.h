@@ -100,6 +100,18 @@ public:
 
     std::shared_ptr<CameraC> liveCamera() const { return camera.lock(); }
 
+    // Through the raised telescope, what the glow shows a click would change: of the sprites with a body
+    // and a second picture, the nearest one whose body the pointer touches or, when it touches none, the
+    // nearest whose picture lies under the pointer as this frame shows it; none while the telescope is
+    // down.
+    std::shared_ptr<SpriteC> pickedSprite() const { return picked.lock(); }
+    // Whether a click reaches the sprite: every changeable sprite the pointer's body touches, or, when it
+    // touches none, the one picked by its picture.
+    bool clickReaches(const SpriteC& sprite, bool bodyTouched) const;
+    // A click changed the sprite: it flashes for flashSeconds.
+    void flashSprite(const SpriteC& sprite);
+    static constexpr double flashSeconds = 0.35;
+
     std::size_t visualCount() const { return visuals.size(); }
     std::size_t pendingCount() const { return pendingSprites.size(); }
     std::size_t textCount() const { return texts.size(); }
@@ -158,6 +170,8 @@ protected:
     // "transformC"), the camera and the pointer, and notes whether the telescope is raised.
     void takeTelescope(const CameraC& liveCamera, const TickData& inputs);
     void drawSprite(SpriteC& sprite, const TickData& inputs);
+    // Finds this frame's picked sprite, before any sprite runs or is drawn.
+    void pickUnderPointer(const CameraC& liveCamera, const TickData& inputs);
     // The line in the font atlas "text-font", one GlyphDraw: every glyph's backing, then every letter.
     // Nothing without the atlas or its glyph table.
     void drawText(TextC& text);
@@ -170,6 +184,10 @@ protected:
     std::weak_ptr<CameraC> camera;
     std::optional<TelescopeValues> telescope; // this frame's; handed to every quad while set
     bool telescopeRaised = false;             // this frame: the player's telescope is out
+    std::weak_ptr<SpriteC> picked;
+    bool pickedByPicture = false;
+    std::weak_ptr<const SpriteC> flashing;
+    double flashLeft = 0.0; // seconds
 
 private:
     // Enters a read asset (with its glyph table) unless it failed or is no longer wanted.

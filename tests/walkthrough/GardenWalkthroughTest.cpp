@@ -9,6 +9,9 @@
 #include "core/Entity.h"
 #include "core/Names.h"
 #include "core/TickData.h"
+#include "components/PromptC.h"
+#include "support/ViewPixels.h"
+#include "graphics/CameraC.h"
 #include "graphics/SpriteC.h"
 #include "levels/LevelChain.h"
 #include "physics/PhysicsC.h"
@@ -41,6 +44,25 @@ TEST_F(GardenWalkthrough, AimedAtTheGroundTheTelescopeLetsTheShyKeyBeTaken) {
 
     ASSERT_TRUE(unlockExit(Chain::fadingKey));
     ASSERT_TRUE(leaveBy(Chain::fadingKey));
+}
+
+// Aimed down, the view leans below the player's head, where the prompt would stand: it stands at the
+// view's top edge instead, in sight, while the key can be taken.
+TEST_F(GardenWalkthrough, AimedAtTheGroundThePromptStaysInView) {
+    ASSERT_TRUE(walkTo(centreOf(WellKnown::key).x));
+    ASSERT_TRUE(raiseTelescope());
+    game->onMotion(640.0f, 798.0f);
+    ASSERT_TRUE(until([this] { return shownTexture(WellKnown::prompt) == PromptTextures::pickUp; }, 3.0))
+        << "the key never became takeable";
+    frames(30); // the view at rest
+    ASSERT_EQ(shownTexture(WellKnown::prompt), PromptTextures::pickUp);
+    const Point above = playerPosition() + Point(0, PromptC::heightAbovePlayer, 0, 0);
+    const Point camera = renderer.liveCamera()->position();
+    EXPECT_LT(pixelOver(above, camera).y, 0.0f) << "the head's place is in view: the case shows nothing";
+    const Point shownAt = pixelOver(centreOf(WellKnown::prompt), camera);
+    EXPECT_GT(shownAt.y, 0.0f);
+    EXPECT_LT(shownAt.y, 200.0f) << "the prompt is not at the top edge";
+    EXPECT_NEAR(shownAt.x, pixelOver(playerPosition(), camera).x, 2.0f) << "nor above the player";
 }
 
 // Every other way a player might try: standing at the key, walking past it in both directions with E

@@ -2,6 +2,7 @@
 // per run (the first argument); exit code 0 when every check holds. Each run works in a fresh temporary
 // folder with the game's shaders and a tiny generated Assets folder, and saves its last picture to the
 // shot folder (name-FAILED.png when a check failed).
+#include <algorithm>
 #include <GL/glew.h>
 
 #include <SDL.h>
@@ -50,6 +51,22 @@ struct Colour {
 };
 constexpr Colour black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0},
     yellow{255, 255, 0}, magenta{255, 0, 255};
+
+// What the telescope's lens makes of a colour: outside its cone the light is dimmed, inside it lightly
+// tinted (as the telescope program does it).
+Colour outsideTheLens(const Colour& c) {
+    const auto dim = [](int v) { return static_cast<int>(std::lround(v * 0.62)); };
+    return {dim(c.r), dim(c.g), dim(c.b)};
+}
+
+Colour insideTheLens(const Colour& c) {
+    const auto tint = [](int v, float factor, float lift) {
+        const float x = v / 255.0f;
+        const float tinted = x + (x * factor + lift - x) * 0.7f;
+        return static_cast<int>(std::lround(std::clamp(tinted, 0.0f, 1.0f) * 255.0f));
+    };
+    return {tint(c.r, 0.9f, 0.03f), tint(c.g, 1.0f, 0.05f), tint(c.b, 1.12f, 0.08f)};
+}
 
 std::string describe(const Colour& c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
@@ -687,7 +704,7 @@ bool Harness::packed() {
     canvas->telescope.PtoM[0] = 1;
     canvas->telescope.PtoM[1] = 0;
     canvas->telescope.angle = canvas->telescope.horizAngle = 1.5f;
-    expect(draw(), 711, 471, yellow, "inside the cone: the other sheet's square at its own place");
+    expect(draw(), 711, 471, insideTheLens(yellow), "inside the cone: the other sheet's square at its own place");
     expect(last, 562, 322, black, "inside the cone: none of the red square");
     // Everywhere else in the cell, where its coordinates fall on the texels of cells packed beside it.
     int stray = 0;
@@ -703,14 +720,15 @@ bool Harness::packed() {
     }
     // Aimed the other way: the card lies behind the player and shows the primary sheet.
     canvas->telescope.PtoM[0] = -1;
-    expect(draw(), 562, 322, red, "outside the cone: the red square");
+    expect(draw(), 562, 322, outsideTheLens(red), "outside the cone: the red square");
     expect(last, 711, 471, black, "outside the cone: none of the yellow square");
     expect(last, 480, 560, black, "outside the cone: cell 0 is clear at its bottom left");
     return true;
 }
 
-// A quad covering the view, red outside the telescope's cone and blue inside it; the cone starts at the
-// window centre and opens to the right with a half-angle of 15 degrees.
+// A quad covering the view, red outside the telescope's cone and blue inside it, dimmed outside and
+// tinted inside by the lens, with a pale rim along the edge; the cone starts at the window centre and
+// opens to the right with a half-angle of 15 degrees.
 bool Harness::telescopeShader() {
     auto entity = sprite("wall", Point(0, 0, 0), "red", 4);
     auto spriteC = entity->getComponent<SpriteC>(ComponentTypes::sprite);
@@ -725,16 +743,21 @@ bool Harness::telescopeShader() {
     canvas->telescope.PtoM[1] = 0;
     canvas->telescope.angle = canvas->telescope.horizAngle = 0.2617994f;
     const Picture p = draw();
-    expect(p, 900, 400, blue, "on the aim: inside the cone");
-    expect(p, 1200, 300, blue, "near the upper edge, inside (11 degrees)");
-    expect(p, 900, 250, red, "above the cone (30 degrees)");
-    expect(p, 300, 400, red, "behind the player");
+    expect(p, 900, 400, insideTheLens(blue), "on the aim: inside the cone");
+    expect(p, 1200, 300, insideTheLens(blue), "near the upper edge, inside (11 degrees)");
+    expect(p, 900, 250, outsideTheLens(red), "above the cone (30 degrees)");
+    expect(p, 300, 400, outsideTheLens(red), "behind the player");
     // Across the upper edge the colours mix over a few pixels.
     const int edgeY = 400 - static_cast<int>(std::lround(560 * std::tan(0.2617994)));
     const Colour middle = p.at(1200, edgeY);
     std::cout << "  edge at (1200, " << edgeY << "): " << describe(middle) << std::endl;
     if (!(middle.r > 40 && middle.b > 40)) {
         std::cout << "  FAIL the edge is not soft" << std::endl;
+        ++failures;
+    }
+    // The lens's rim: a pale light along the edge, where neither picture has any green.
+    if (!(middle.g > 80)) {
+        std::cout << "  FAIL no rim along the cone's edge" << std::endl;
         ++failures;
     }
     return true;
