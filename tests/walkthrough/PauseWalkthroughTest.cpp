@@ -292,7 +292,7 @@ TEST_F(EveryComponent, WhatPlayChangedInItSurvivesAPause) {
     for (const ComponentType& registered : componentTypes()) {
         const auto& rows = componentRows();
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-                                [&](const ComponentRow& row) { return registered.typeName == row.type; }))
+                                [&](const ComponentRow& row) { return std::string(registered.typeName) == row.type; }))
             << registered.typeName << " has no row";
     }
     playLevel(Chain::pit.file);

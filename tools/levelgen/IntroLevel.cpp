@@ -55,8 +55,10 @@ bool writeIntro(SystemManager& world) {
                0.75f);
     addScenery(level, "frontRock", "intro-rock", "intro-rock-alt", Point(1.8f, -0.75f, 1.2f), 1.0f, 1.0f,
                0.75f);
-    // The ground strip stands just behind the walking plane, its top edge at the player's soles.
-    addScenery(level, "ground", "intro-ground", nullptr, Point(0, groundTopY - 1.0f, -0.35f), 2.0f);
+    // The ground strip stands just behind the player's own depth, so close that the player stays in its
+    // grass however far the raised telescope leans the view up or down; placed and sized so that, seen
+    // from the camera at rest, the grass rises round the player's soles.
+    addScenery(level, "ground", "intro-ground", nullptr, Point(0, groundTopY - 0.73f, -0.05f), 1.745f);
 
     addIntroWall(level, "westWall", -wallX);
     addIntroWall(level, "eastWall", wallX);
