@@ -1,6 +1,7 @@
 // The raised telescope's view on every level of the story, played headless: with the pointer held still
 // anywhere in the view (its centre, each edge, each corner, or trembling by two pixels) the camera comes
-// to rest within half a second of game time and stays at rest, at 30 frames a second as at 125.
+// to rest within half a second of game time and stays at rest, at 30 frames a second as at 125; aimed
+// with a controller's right stick, the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 
 #include "Playthrough.h"
 
+#include "app/GamepadInput.h"
+#include "core/Globals.h"
 #include "core/PerformanceCounter.h"
 #include "graphics/CameraC.h"
 #include "levels/LevelChain.h"
@@ -68,6 +71,43 @@ TEST_F(TelescopeAim, AStillPointerGivesAViewAtRestWithinHalfASecondOnEveryLevel)
             }
         }
     }
+}
+
+// The controller's right stick moves the pointer, so the view it aims comes to rest the same way once the
+// stick is let go: the stick pushed up and right for a third of a second, then at rest.
+TEST_F(TelescopeAim, TheRightStickAimsTheSameWayAndTheViewComesToRest) {
+    globals().viewWidth = 1280;
+    globals().viewHeight = 800;
+    playLevel(Chain::fadingIntro.file);
+    game->onMotion(640, 400);
+    ASSERT_TRUE(raiseTelescope());
+    GamepadInput pad;
+    GamepadState stick;
+    stick.connected = true;
+    stick.rightX = 1.0f;
+    stick.rightY = -0.6f;
+    constexpr double frame = 1.0 / 60.0;
+    const Point before = cameraAt();
+    for (double t = 0.0; t < 0.33; t += frame) {
+        pad.apply(stick, frame, *game);
+        PerformanceCounter::advance(frame);
+        game->tick();
+    }
+    stick.rightX = stick.rightY = 0.0f;
+    for (double t = 0.0; t < 0.5; t += frame) {
+        pad.apply(stick, frame, *game);
+        PerformanceCounter::advance(frame);
+        game->tick();
+    }
+    EXPECT_GT(cameraAt().x - before.x, 0.3f) << "the stick did not lean the view";
+    const Point rested = cameraAt();
+    for (int i = 0; i < 60; ++i) {
+        pad.apply(stick, frame, *game);
+        PerformanceCounter::advance(frame);
+        game->tick();
+    }
+    EXPECT_LT(std::hypot(cameraAt().x - rested.x, cameraAt().y - rested.y), 0.01f)
+        << "the view still moves a second after the stick was let go";
 }
 
 } // namespace
