@@ -1,18 +1,29 @@
 // The raised telescope's view on every level of the story, played headless: with the pointer held still
 // anywhere in the view (its centre, each edge, each corner, or trembling by two pixels) the camera comes
 // to rest within half a second of game time and stays at rest, at 30 frames a second as at 125; aimed
-// with a controller's right stick, the same.
+// with a controller's right stick, the same. And a click reaches what the pointer is over as the player
+// sees it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Playthrough.h"
 
 #include "app/GamepadInput.h"
+#include "core/Entity.h"
 #include "core/Globals.h"
+#include "core/Names.h"
+#include "core/SystemManager.h"
 #include "core/PerformanceCounter.h"
 #include "graphics/CameraC.h"
+#include "graphics/SpriteC.h"
+#include "graphics/Texture.h"
+#include "physics/BoundingBox.h"
+#include "physics/PhysicsC.h"
+#include "scene/TransformC.h"
+#include "support/ViewPixels.h"
 #include "levels/LevelChain.h"
 
 namespace {
@@ -108,6 +119,47 @@ TEST_F(TelescopeAim, TheRightStickAimsTheSameWayAndTheViewComesToRest) {
     }
     EXPECT_LT(std::hypot(cameraAt().x - rested.x, cameraAt().y - rested.y), 0.01f)
         << "the view still moves a second after the stick was let go";
+}
+
+// What a click reaches is what the player sees: a crate whose body is a speck at its centre is clicked on
+// its picture's edge, far from the body. The lens shows it glowing while the pointer is over it, and the
+// click changes it (to its second picture) and makes it flash.
+TEST_F(TelescopeAim, AClickReachesAPictureFarBeyondItsBodyAndTheLensShowsIt) {
+    playLevel(Chain::fadingIntro.file);
+    const Point at = playerPosition() + Point(1.2f, 0.6f, -0.3f, 0);
+    auto crate = world().spawnEntity("staticE", "testCrate", topLevelFile());
+    ASSERT_TRUE(crate);
+    crate->getComponent<TransformC>(ComponentTypes::transform)->setPosition(at);
+    auto sprite = crate->getComponent<SpriteC>(ComponentTypes::sprite);
+    sprite->setTexture("crate");
+    Quad& quad = sprite->quads.front();
+    quad.textures.push_back(TextureData{0.0, 0, "key"});
+    quad.deriveSecondarySlot();
+    auto body = crate->getComponent<PhysicsC>(ComponentTypes::physics);
+    body->clearModels();
+    body->addModelOfKind(ModelKinds::box); // a default box, then made a speck
+    auto* box = dynamic_cast<BoundingBox*>(body->models.front().get());
+    ASSERT_NE(box, nullptr);
+    box->width = box->height = box->depth = 0.02f;
+    const Texture* picture = renderer.findTexture("crate");
+    ASSERT_NE(picture, nullptr);
+    const float halfWidth = picture->frameWidth / 512.0f;
+
+    game->onMotion(640, 400);
+    ASSERT_TRUE(raiseTelescope());
+    const Point edge = at + Point(0.7f * halfWidth, 0, 0, 0);
+    Point pixel;
+    for (int i = 0; i < 60; ++i) { // the pointer follows the edge until the view is at rest
+        pixel = pixelOver(edge, cameraAt());
+        game->onMotion(pixel.x, pixel.y);
+        frames(1);
+    }
+    ASSERT_FALSE(body->isTouching(WellKnown::mouse)) << "the pointer touches the body: the case shows nothing";
+    EXPECT_EQ(renderer.pickedSprite(), sprite) << "the crate under the pointer is not the one a click reaches";
+    clickThroughTelescope();
+    frames(1);
+    EXPECT_EQ(shownTexture("testCrate"), "key") << "the click missed the picture";
+    EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), "telescopeShift.wav"), 1);
 }
 
 } // namespace
