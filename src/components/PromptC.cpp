@@ -60,9 +60,10 @@ Point PromptC::withinView(const Point& wanted) const {
     const float distance = eye.z - wanted.z;
     if (!(distance > 0.0f) || !(view->viewSize.y > 0.0f)) return wanted;
     constexpr float degrees = 3.14159265f / 180.0f;
-    const float halfHeight = distance * std::tan(ViewGeometry::fieldOfView / 2 * degrees) - viewMargin;
-    const float halfWidth =
-        distance * std::tan(ViewGeometry::fieldOfView / 2 * degrees) * view->viewSize.x / view->viewSize.y - viewMargin;
+    const float halfHeight = distance * std::tan(ViewGeometry::fieldOfView / 2 * degrees) - viewMarginUp;
+    const float halfWidth = distance * std::tan(ViewGeometry::fieldOfView / 2 * degrees) * view->viewSize.x /
+                                view->viewSize.y -
+                            viewMarginAcross;
     if (!(halfHeight > 0.0f) || !(halfWidth > 0.0f)) return wanted;
     Point placed = wanted;
     placed.x = std::clamp(wanted.x, eye.x - halfWidth, eye.x + halfWidth);

@@ -27,7 +27,10 @@ inline constexpr const char* blank = "128x128-alpha";
 class PromptC : public Component {
 public:
     static constexpr float heightAbovePlayer = 1.0f; // world units
-    static constexpr float viewMargin = 0.2f;        // world units kept between the hint and the view's edge
+    // World units kept between the hint's place and the view's edges: the hint is about half a unit wide
+    // and a third of a unit high.
+    static constexpr float viewMarginAcross = 0.4f;
+    static constexpr float viewMarginUp = 0.3f;
 
     void update() override;
     void processMessages() override;

@@ -51,7 +51,11 @@ Point CameraC::aimLean(const Point& pointer, const Point& view) {
     const float up = (view.y / 2 - pointer.y) / (view.y / 2);
     const float off = std::hypot(across, up);
     if (!(off > aimDeadZone)) return {0.0f, 0.0f, 0.0f, 0.0f};
-    const float share = std::min(1.0f, (off - aimDeadZone) / (1.0f - aimDeadZone)) / off;
+    // The lean grows with the cube of the way from the dead zone to the edge: gentle round the middle,
+    // where things are aimed at (the view hardly moves away from under the pointer), and full at the edge,
+    // where the pointer is pushed to look further.
+    const float beyond = std::min(1.0f, (off - aimDeadZone) / (1.0f - aimDeadZone));
+    const float share = beyond * beyond * beyond / off;
     return {across * share * aimReach, up * share * (up > 0.0f ? aimReachUp : aimReachDown), 0.0f, 0.0f};
 }
 

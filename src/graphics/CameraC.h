@@ -65,8 +65,8 @@ public:
     // body and a player with transform, body and telescope; without them nothing changes.
     void follow(const TickData& inputs);
     // The lean while aiming for a pointer at window pixel `pointer` of a view of `view` pixels (x and y):
-    // none within the dead zone, growing to aimReach across, aimReachUp up and aimReachDown down at the
-    // view's edges, and never beyond them (half ellipses of those half axes).
+    // none within the dead zone, growing (with the cube of the way out) to aimReach across, aimReachUp up
+    // and aimReachDown down at the view's edges, and never beyond them (half ellipses of those half axes).
     static Point aimLean(const Point& pointer, const Point& view);
 
     std::weak_ptr<Entity> target; // "thePlayer", looked up again on every follow step

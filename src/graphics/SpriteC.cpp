@@ -30,9 +30,9 @@ void SpriteC::update() {
     telescopeClick(tickData());
 }
 
-// Under the pointer is what the pointer's body touches or, where it touches nothing that can change,
-// what the renderer found under it as the player sees it (a picture larger than its body counts where it
-// shows).
+// Under the pointer is what the pointer's body touches, and the nearest changeable picture the renderer
+// found under it as the player sees it (a picture larger than its body counts where it shows, and one
+// at another depth than the pointer's body where it shows).
 bool SpriteC::telescopeClick(const TickData& inputs) {
     if (!inputs.leftPressed) return false;
     auto entity = getOwner();

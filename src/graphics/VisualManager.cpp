@@ -307,33 +307,28 @@ bool pictureUnder(const VisualManager& renderer, const SpriteC& sprite, const Po
 }
 } // namespace
 
-// Sprites are listed far to near, so the last one found is the nearest. Where the pointer's body touches
-// a changeable sprite, that touch decides as it always has; only where it touches none does the picture
-// under the pointer, so that a body smaller than its picture is not missed.
+// Sprites are listed far to near, so the last one found is the nearest.
 void VisualManager::pickUnderPointer(const CameraC& liveCamera, const TickData& inputs) {
     picked.reset();
-    pickedByPicture = false;
+    seenUnderPointer.reset();
     if (!telescopeRaised || inputs.topStateKind != StateKind::level) return;
     const ViewGeometry view{screenWidth, screenHeight};
     const Point pointer(inputs.mousePos.x, static_cast<float>(screenHeight) - inputs.mousePos.y, 0.0f);
-    std::weak_ptr<SpriteC> touched, seen;
+    std::weak_ptr<SpriteC> touched;
     for (const auto& entry : visuals) {
         auto sprite = entry.lock();
         if (!sprite || !sprite->visible || !hasSecondPicture(*sprite)) continue;
         auto owner = sprite->getOwner();
         auto body = owner ? owner->getComponent<PhysicsC>(ComponentTypes::physics) : nullptr;
         if (!body || owner->name == WellKnown::player) continue;
-        if (body->isTouching(WellKnown::mouse))
-            touched = sprite;
-        else if (pictureUnder(*this, *sprite, pointer, liveCamera.position(), view))
-            seen = sprite;
+        if (pictureUnder(*this, *sprite, pointer, liveCamera.position(), view)) seenUnderPointer = sprite;
+        if (body->isTouching(WellKnown::mouse)) touched = sprite;
     }
-    picked = touched.expired() ? seen : touched;
-    pickedByPicture = touched.expired() && !seen.expired();
+    picked = seenUnderPointer.expired() ? touched : seenUnderPointer;
 }
 
 bool VisualManager::clickReaches(const SpriteC& sprite, bool bodyTouched) const {
-    return pickedByPicture ? picked.lock().get() == &sprite : bodyTouched;
+    return bodyTouched || seenUnderPointer.lock().get() == &sprite;
 }
 
 void VisualManager::flashSprite(const SpriteC& sprite) {

@@ -101,12 +101,12 @@ public:
     std::shared_ptr<CameraC> liveCamera() const { return camera.lock(); }
 
     // Through the raised telescope, what the glow shows a click would change: of the sprites with a body
-    // and a second picture, the nearest one whose body the pointer touches or, when it touches none, the
-    // nearest whose picture lies under the pointer as this frame shows it; none while the telescope is
+    // and a second picture, the nearest one whose picture lies under the pointer as this frame shows it,
+    // or, where there is none, the nearest whose body the pointer touches; none while the telescope is
     // down.
     std::shared_ptr<SpriteC> pickedSprite() const { return picked.lock(); }
-    // Whether a click reaches the sprite: every changeable sprite the pointer's body touches, or, when it
-    // touches none, the one picked by its picture.
+    // Whether a click reaches the sprite: every sprite whose body the pointer's body touches, and the
+    // nearest changeable picture under the pointer.
     bool clickReaches(const SpriteC& sprite, bool bodyTouched) const;
     // A click changed the sprite: it flashes for flashSeconds.
     void flashSprite(const SpriteC& sprite);
@@ -185,7 +185,7 @@ protected:
     std::optional<TelescopeValues> telescope; // this frame's; handed to every quad while set
     bool telescopeRaised = false;             // this frame: the player's telescope is out
     std::weak_ptr<SpriteC> picked;
-    bool pickedByPicture = false;
+    std::weak_ptr<SpriteC> seenUnderPointer; // the nearest changeable picture under the pointer
     std::weak_ptr<const SpriteC> flashing;
     double flashLeft = 0.0; // seconds
 

@@ -6,8 +6,8 @@
 //
 // Where things show is worked out from the level's layout and the camera's rules: with the telescope
 // lowered and the player still, the camera stands half a unit above the player, two units in front; with
-// it raised and the pointer off the middle, the camera settles aimReach units from the player towards the
-// pointer. So the pointer can be put where a thing will be once the view has come to rest.
+// it raised, the view leans from there by the pointer's place in it and settles. So the pointer can be put
+// where a thing will be once the view has come to rest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +38,9 @@ struct Place {
 struct Pixel {
     int x, y;
 };
+struct Point2 {
+    float x, y;
+};
 
 // The office as its level source lays it out (world units; the player's feet line is y = 0 for the
 // camera's purposes, the player at x = 0 on arrival).
@@ -67,11 +70,31 @@ Pixel seen(const Place& p, float cameraX, float cameraY) {
 Pixel atRest(const Place& p, float playerX = 0.0f) {
     return seen(p, playerX, restAbove);
 }
-// With the telescope raised and aimed at p from playerX (p more than aimReach away).
+// With the telescope raised and the pointer on p from playerX: the raised view leans from its place at
+// rest toward the pointer's side of the view (across by up to aimReach at the view's edge, up by up to
+// aimReachUp, down by up to aimReachDown, with the cube of the way out from the dead zone round the
+// centre), and the pointer
+// is where p shows in that view. Found as a player finds it, by following p until the two agree.
+constexpr float aimReachUp = 0.75f, aimReachDown = 1.25f, aimDeadZone = 0.08f;
+Point2 lean(const Pixel& pointer) {
+    const float across = (pointer.x - 640.0f) / 640.0f;
+    const float up = (420.0f - pointer.y) / 400.0f;
+    const float off = std::hypot(across, up);
+    if (!(off > aimDeadZone)) return {0.0f, 0.0f};
+    const float beyond = std::min(1.0f, (off - aimDeadZone) / (1.0f - aimDeadZone));
+    const float share = beyond * beyond * beyond / off;
+    return {across * share * aimReach, up * share * (up > 0.0f ? aimReachUp : aimReachDown)};
+}
 Pixel aimedAt(const Place& p, float playerX = 0.0f) {
-    const float dx = p.x - playerX, dy = p.y;
-    const float d = std::hypot(dx, dy);
-    return seen(p, playerX + aimReach * dx / d, aimReach * dy / d);
+    float cameraX = playerX, cameraY = restAbove;
+    Pixel pointer = seen(p, cameraX, cameraY);
+    for (int i = 0; i < 200; ++i) {
+        const Point2 l = lean(pointer);
+        cameraX += (playerX + l.x - cameraX) / 2;
+        cameraY += (restAbove + l.y - cameraY) / 2;
+        pointer = seen(p, cameraX, cameraY);
+    }
+    return pointer;
 }
 int worldToPixels(float length, float z) {
     return static_cast<int>(length * focal / (cameraZ - z));
@@ -176,8 +199,8 @@ protected:
         return false;
     }
 
-    // A button that moves the view (the telescope raised or lowered draws the camera aimReach units
-    // along): true once the view has moved and then come to rest. Waiting for the move first keeps a
+    // A button that moves the view (the telescope raised or lowered leans the camera or brings it back):
+    // true once the view has moved and then come to rest. Waiting for the move first keeps a
     // slow game's stillness before it takes the click from passing for the view at rest.
     bool viewMovesOn(const std::function<void()>& act, Screenshot* still) {
         Screenshot before;

@@ -5,6 +5,7 @@
 // played by its walkthrough headless.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -52,17 +53,30 @@ bool promptShown(const Screenshot& s) {
            }).pixels > 200;
 }
 
-// The oak of a door leaf.
-Count doorWood(const Screenshot& s) {
-    return count(s, 0, 200, 1280, 760, [](const Rgb& p) {
-        return p.r >= 95 && p.r <= 160 && p.g >= 55 && p.g <= 105 && p.b >= 25 && p.b <= 75 &&
-               p.r - p.g >= 30 && p.g - p.b >= 15;
+// A part of the view: x0, y0 to x1, y1.
+struct Region {
+    int x0 = 0, y0 = 200, x1 = 1280, y1 = 760;
+};
+
+// Round a place, within the view: the raised telescope's lens dims what lies outside its cone, and the
+// dimmed sunset could pass for oak or for a dark passage, so what the lens shows is looked for near where
+// it was seen with the telescope down.
+Region near(const Count& c, int halfWidth, int halfHeight) {
+    return {std::max(0, c.meanX - halfWidth), std::max(200, c.meanY - halfHeight), std::min(1280, c.meanX + halfWidth),
+            std::min(760, c.meanY + halfHeight)};
+}
+
+// The oak of a door leaf, as the eye sees it or as the lens's cone tints it (a little cooler and lighter).
+Count doorWood(const Screenshot& s, const Region& r = {}) {
+    return count(s, r.x0, r.y0, r.x1, r.y1, [](const Rgb& p) {
+        return p.r >= 95 && p.r <= 165 && p.g >= 55 && p.g <= 118 && p.b >= 25 && p.b <= 92 &&
+               p.r - p.g >= 28 && p.g - p.b >= 15;
     });
 }
 
 // The dark passage of an empty door frame.
-Count darkPassage(const Screenshot& s) {
-    return count(s, 0, 200, 1280, 700, [](const Rgb& p) { return p.r < 26 && p.g < 26 && p.b < 30; });
+Count darkPassage(const Screenshot& s, const Region& r = {0, 200, 1280, 700}) {
+    return count(s, r.x0, r.y0, r.x1, r.y1, [](const Rgb& p) { return p.r < 26 && p.g < 26 && p.b < 30; });
 }
 
 // The violet glow around the bars of the hall's gate of light.
@@ -158,18 +172,19 @@ TEST_F(Story, NewGameLeadsThroughTheIntroAndTheHallOfLanternsIntoTheHouse) {
     game.keep(frame, "story-3-empty-frame");
     EXPECT_LT(doorWood(frame).pixels, 2000) << "the door shows without the telescope";
 
-    // The right button raises the telescope aimed at the frame; inside the cone the door shows. The aim
-    // point draws the camera along, so the pointer is brought back over the frame until, with the view
-    // at rest, much of the door shows in the cone: the click then goes to the middle of what shows.
+    // The right button raises the telescope aimed at the frame; inside the cone the door shows. The view
+    // leans toward the pointer, so the pointer is brought back over the frame until, with the view at
+    // rest, much of the door shows in the cone: the click then goes to the middle of what shows.
     Count passage = darkPassage(frame);
+    const Region aroundTheFrame = near(passage, 420, 200);
     game.click(passage.meanX, passage.meanY, 3);
     Screenshot seen;
     Count door;
     for (int attempt = 0; attempt < 20; ++attempt) {
         ASSERT_TRUE(settled(&seen));
-        door = doorWood(seen);
+        door = doorWood(seen, aroundTheFrame);
         if (door.pixels >= 4000) break;
-        const Count dark = darkPassage(seen);
+        const Count dark = darkPassage(seen, aroundTheFrame);
         if (dark.pixels > 500) game.moveTo(dark.meanX, dark.meanY);
     }
     game.keep(seen, "story-4-door-in-cone");
@@ -178,9 +193,18 @@ TEST_F(Story, NewGameLeadsThroughTheIntroAndTheHallOfLanternsIntoTheHouse) {
 
     // A left click through the telescope makes the door real (and whatever else the pointer's ray meets
     // behind it, the sky among them, which is how the click shows). Lowered, the telescope leaves the door.
-    game.moveTo(passage.meanX, passage.meanY);
+    // The pointer goes to the middle of the door, and follows it while the view leans, until the door
+    // stays under it.
     Screenshot aimed;
-    ASSERT_TRUE(settled(&aimed));
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        game.moveTo(passage.meanX, passage.meanY);
+        ASSERT_TRUE(settled(&aimed));
+        const Count now = doorWood(aimed, aroundTheFrame);
+        if (now.pixels < 2000) break;
+        const bool stays = std::abs(now.meanX - passage.meanX) <= 15 && std::abs(now.meanY - passage.meanY) <= 15;
+        passage = now;
+        if (stays) break;
+    }
     game.buttonDown(1);
     game.buttonUp(1);
     Screenshot clicked;

@@ -47,7 +47,8 @@ struct LeanCase {
 class CameraLean : public CameraFollow, public ::testing::WithParamInterface<LeanCase> {};
 
 // The lean depends on the pointer's place in the view alone: none near the centre, up to 1.5 units
-// across, 0.75 up and 1.25 down at the edges, on an ellipse toward the corners. The camera heads for it
+// across, 0.75 up and 1.25 down at the edges (growing with the cube of the way out), on an ellipse
+// toward the corners. The camera heads for it
 // quickly, its speed proportional to the distance, and a blue dot marks the aim point.
 TEST_P(CameraLean, ThePointersPlaceInTheViewLeansTheView) {
     const LeanCase& row = GetParam();
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LeanCase{"withinTheDeadZone", Point(670, 415), Point(0, 0)},
                       LeanCase{"rightEdge", Point(1280, 400), Point(1.5f, 0)},
                       LeanCase{"topEdge", Point(640, 0), Point(0, 0.75f)},
-                      LeanCase{"halfWayLeft", Point(320, 400), Point(-1.5f * 0.42f / 0.92f, 0)},
+                      LeanCase{"halfWayLeft", Point(320, 400),
+                               Point(-1.5f * (0.42f / 0.92f) * (0.42f / 0.92f) * (0.42f / 0.92f), 0)},
                       LeanCase{"bottomEdge", Point(640, 800), Point(0, -1.25f)},
                       LeanCase{"bottomLeftCorner", Point(0, 800), Point(-1.5f * 0.70710678f, -1.25f * 0.70710678f)},
                       LeanCase{"beyondTheWindow", Point(3000, 400), Point(1.5f, 0)}),

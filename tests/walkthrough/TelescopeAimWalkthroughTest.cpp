@@ -110,7 +110,7 @@ TEST_F(TelescopeAim, TheRightStickAimsTheSameWayAndTheViewComesToRest) {
         PerformanceCounter::advance(frame);
         game->tick();
     }
-    EXPECT_GT(cameraAt().x - before.x, 0.3f) << "the stick did not lean the view";
+    EXPECT_GT(cameraAt().x - before.x, 0.15f) << "the stick did not lean the view";
     const Point rested = cameraAt();
     for (int i = 0; i < 60; ++i) {
         pad.apply(stick, frame, *game);

@@ -1,6 +1,8 @@
 // Keys and the telescope taken with E through the real input, component and physics systems; the
 // prompt above the player frame by frame; and the shipped templates and start-up registration of the
 // door, pick-up and prompt types.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,11 +188,11 @@ TEST_F(DoorWorld, ThePromptShowsOpenAtADoorUnlessTheDoorIsHidden) {
             continue;
         SCOPED_TRACE(kind);
         addPrompt();
-        addPlayer(Point(0, 2, 0));
-        auto door = addDoor(kind, "doorA", Point(0, 2, 0), true, "nowhere");
+        addPlayer(Point(0.5f, 0, 0));
+        auto door = addDoor(kind, "doorA", Point(0.5f, 0, 0), true, "nowhere");
         tick(4);
         EXPECT_EQ(promptShows(), PromptTextures::open);
-        EXPECT_EQ(transformOf(world().findEntity(WellKnown::prompt))->position, Point(0, 3, 0, 1));
+        EXPECT_EQ(transformOf(world().findEntity(WellKnown::prompt))->position, Point(0.5f, 1, 0, 1));
         door->showTexture(DoorTextures::hidden);
         tick(3);
         EXPECT_EQ(promptShows(), PromptTextures::blank);
@@ -201,6 +203,23 @@ TEST_F(DoorWorld, ThePromptShowsOpenAtADoorUnlessTheDoorIsHidden) {
 }
 
 // A prompt message without "thePlayer" shows nothing: there is nobody to stand above.
+// Where the head's place lies beyond the view's top edge, the prompt stands at the edge, above the player.
+TEST_F(DoorWorld, ThePromptStaysInsideTheView) {
+    addPrompt();
+    addPlayer(Point(0.5f, 2, 0));
+    addDoor(ShippedTemplates::door, "doorA", Point(0.5f, 2, 0), true, "nowhere");
+    tick(4);
+    ASSERT_EQ(promptShows(), PromptTextures::open);
+    auto camera = world().findEntity(WellKnown::camera);
+    ASSERT_TRUE(camera) << "no camera: the case shows nothing";
+    const Point eye = transformOf(camera)->position;
+    const Point shown = transformOf(world().findEntity(WellKnown::prompt))->position;
+    EXPECT_EQ(shown.x, 0.5f);
+    EXPECT_LT(shown.y, 3.0f);
+    EXPECT_NEAR(shown.y, eye.y + (eye.z - shown.z) * std::tan(30.0f * 3.14159265f / 180.0f) - PromptC::viewMarginUp,
+                1e-4f);
+}
+
 TEST_F(DoorWorld, WithoutAPlayerThePromptStaysBlank) {
     addPrompt();
     Dispatch message(PromptMessages::pickUpPrompt, "test");
