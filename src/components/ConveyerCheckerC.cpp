@@ -40,9 +40,7 @@ void ConveyerCheckerC::write(OSO& out) const {
     out.write(targetName1);
     out.write(targetName2);
     out.write(released);
-    out.write(releasedFrom.x);
-    out.write(releasedFrom.y);
-    out.write(releasedFrom.z);
+    out.write(releasedFrom); // x, y, z
 }
 
 void ConveyerCheckerC::read(ISO& in, unsigned storedVersion) {
@@ -52,9 +50,7 @@ void ConveyerCheckerC::read(ISO& in, unsigned storedVersion) {
     in.read(targetName2);
     if (storedVersion >= 2) {
         in.read(released);
-        in.read(releasedFrom.x);
-        in.read(releasedFrom.y);
-        in.read(releasedFrom.z);
+        in.read(releasedFrom);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/Entity.h"
 #include "core/Names.h"
@@ -264,14 +265,18 @@ ShownArea shownPart(const Texture& texture, int frame) {
     return part;
 }
 
+// The sprite's place and its transform's sizes: (0, 0, 0, 1) and 1 each without a live transform.
+std::pair<Point, Point> placementOf(const SpriteC& sprite) {
+    auto transform = sprite.transform.lock();
+    if (!transform) return {Point(0, 0, 0, 1), Point(1, 1, 1)};
+    return {transform->position, Point(transform->sizeX, transform->sizeY, transform->sizeZ)};
+}
+
 // Whether the pointer (window pixels, y up) is over what a quad of the sprite shows, by either of its
 // two pictures: the clear margins of a picture do not count.
 bool pictureUnder(const VisualManager& renderer, const SpriteC& sprite, const Point& pointer, const Point& camera,
                   const ViewGeometry& view) {
-    auto transform = sprite.transform.lock();
-    const Point position = transform ? transform->position : Point(0, 0, 0, 1);
-    const Point size =
-        transform ? Point(transform->sizeX, transform->sizeY, transform->sizeZ) : Point(1, 1, 1);
+    const auto [position, size] = placementOf(sprite);
     const Matrix4 cameraView = ViewGeometry::cameraView(camera);
     const Matrix4 projection = view.projection();
     for (const Quad& quad : sprite.quads) {
@@ -345,10 +350,7 @@ namespace {
 // behind the camera (its projection would fold over).
 std::optional<EditOverlay::PixelRect> spriteBounds(const VisualManager& renderer, const SpriteC& sprite,
                                                    const Point& camera, const ViewGeometry& view) {
-    auto transform = sprite.transform.lock();
-    const Point position = transform ? transform->position : Point(0, 0, 0, 1);
-    const Point size =
-        transform ? Point(transform->sizeX, transform->sizeY, transform->sizeZ) : Point(1, 1, 1);
+    const auto [position, size] = placementOf(sprite);
     const Matrix4 cameraView = ViewGeometry::cameraView(camera);
     const Matrix4 projection = view.projection();
     float left = std::numeric_limits<float>::infinity(), bottom = left;

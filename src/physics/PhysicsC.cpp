@@ -57,12 +57,8 @@ void PhysicsC::write(OSO& out) const {
     out.write(ghost);
     out.write(reserved1);
     out.write(reserved2);
-    out.write(velocity.x);
-    out.write(velocity.y);
-    out.write(velocity.z);
-    out.write(lastMove.x);
-    out.write(lastMove.y);
-    out.write(lastMove.z);
+    out.write(velocity); // x, y, z
+    out.write(lastMove);
 }
 
 // Version 0 stored only the reserved floats; ghost came in 1, the models in 2, isStatic in 5 and
@@ -77,12 +73,8 @@ void PhysicsC::read(ISO& in, unsigned storedVersion) {
     in.read(reserved1);
     in.read(reserved2);
     if (storedVersion >= firstVersionWithMotion) {
-        in.read(velocity.x);
-        in.read(velocity.y);
-        in.read(velocity.z);
-        in.read(lastMove.x);
-        in.read(lastMove.y);
-        in.read(lastMove.z);
+        in.read(velocity); // x, y, z; w stays 0
+        in.read(lastMove);
     }
 }
 
